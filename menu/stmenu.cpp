@@ -61,8 +61,6 @@ namespace {
 // Room for a path chosen in a file dialog.
 constexpr std::size_t StylePathBytes = 256;
 
-const char* const ComputerNames[] = {"Computer I", "Computer II", "Computer III", "Computer IV"};
-
 wxBitmapButton* PictureButton(wxWindow* parent, int id, const char* picture, wxPoint pos,
                               wxSize size)
 {
@@ -86,14 +84,14 @@ StMenu::StMenu(const wxString& title, const wxPoint& pos, const wxSize& size, lo
     optionsButton =
         PictureButton(this, ID_OPTIONS, FixedPicturePaths[PicOptions], {130, 205}, {90, 40});
     for (int k = 0; k < SeatCount; ++k)
-        slotButtons[k] = PictureButton(this, ID_SLOT1 + k, PlayerPicturePaths[0].c_str(),
+        slotButtons[k] = PictureButton(this, ID_SLOT1 + k, PlayerPicturePaths[HumanSeat].c_str(),
                                        {10, 10 + 50 * k}, {40, 40});
     quitButton = PictureButton(this, ID_QUIT, FixedPicturePaths[PicClose], {220, 0}, {20, 20});
 
     const wxFont font(wxFontInfo(15).Family(wxFONTFAMILY_DEFAULT).Bold());
     for (int k = 0; k < SeatCount; ++k)
         slotTypes[k] = HumanSeat;
-    for (int k = 0; k < PlayerTypeCount; ++k)
+    for (int k = 0; k < SeatTypeCount; ++k)
         typePictures[k] = std::make_unique<wxBitmap>(LoadPicture(PlayerPicturePaths[k].c_str()));
     players = humans = SeatCount;
     for (int k = 0; k < SeatCount; ++k) {
@@ -231,7 +229,8 @@ void StMenu::CyclePlayerType(int slot)
     const int k = slot - 1;
     TextWithKeyboard* field = nameFields[k];
     storedNames[k].clear(); // the field gets a name of its own
-    const int type = (slotTypes[k] + 1) % PlayerTypeCount;
+    const int before = slotTypes[k];
+    const int type = NextSeatType(before);
     slotTypes[k] = type;
     field->Clear();
     if (type == NoPlayerSeat) {
@@ -243,9 +242,9 @@ void StMenu::CyclePlayerType(int slot)
         field->Enable(true);
         SetNameField(field, DefaultSeatName);
     } else {
-        if (type == 1)
+        if (before == HumanSeat)
             --humans;
-        SetNameField(field, ComputerNames[type - 1]);
+        SetNameField(field, ComputerSeatName(SeatLevel(type)));
         field->Enable(false);
     }
     startButton->Enable(players != 0);
@@ -308,7 +307,7 @@ void StMenu::OnStart(wxCommandEvent&)
             gra->player[count++] = new Gracz(name);
             ++humanCount;
         } else {
-            gra->player[count++] = new Komputer(name, type);
+            gra->player[count++] = new Komputer(name, SeatLevel(type));
         }
     }
     TheGra = gra;
