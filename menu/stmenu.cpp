@@ -132,11 +132,15 @@ StMenu::StMenu(const wxString& title, const wxPoint& pos, const wxSize& size, lo
     const wxSize best = check->GetBestSize();
     check->SetSize(std::min(best.x, 240 - check->GetPosition().x), best.y);
 
+    // The second reading of the settings file at start-up (StartProgram read
+    // its option paths before this window, whose background needs them): the
+    // seats, names, colours and confirmation, now that their controls exist.
     ReadSettings();
     check->SetValue(ConfirmComputerMove != 0);
     Busy = 0;
-    // No menu bar or tool bar: on the desktop they would only take room; the
-    // client area keeps the window's specified size.
+    // No menu bar or tool bar: on the desktop they would only take room. The
+    // client area stays 240 by 270, also once a window manager frames the
+    // window.
     KeepClientSize(this, wxSize(240, 270));
     Thaw();
     // Left to itself the toolkit gives the first focus to the topmost
