@@ -24,6 +24,7 @@
 #include "computer/szukanie.h"
 #include "computer/wzorzec.h"
 #include "model/slownik.h"
+#include "model/poziom.h"
 #include "platform/instalacja.h"
 
 namespace {
@@ -111,7 +112,7 @@ bool BenchLeftPartCapacity(const std::vector<Position>& positions)
     constexpr int Small = 4096, Large = INT_MAX; // Large: the list's own capacity
     const std::vector<Position> blanks = WithTwoBlanks(positions);
     int differing = 0;
-    for (int level = 3; level <= 4; ++level) {
+    for (int level = LevelIII; level <= LevelIV; ++level) {
         std::vector<BestMove> before, after;
         LimitListedLeftParts(Small);
         Listed = 0;
@@ -145,13 +146,13 @@ bool Bench(const std::string& path, int games)
     const std::size_t folder = path.rfind(InstallFolder, 0) == 0 ? std::strlen(InstallFolder) : 0;
     std::printf("%s: %d nodes\n", path.c_str() + folder, Slownik::Count());
     const auto t0 = Clock::now();
-    const std::vector<Position> positions = PlaySelfPlayGames(games, Players, 4, Seed);
+    const std::vector<Position> positions = PlaySelfPlayGames(games, Players, LevelIV, Seed);
     std::printf("self-play: %d games, %zu positions in %.0f ms\n", games, positions.size(),
                 std::chrono::duration<double, std::milli>(Clock::now() - t0).count());
 
-    long signature[2][5] = {};
+    long signature[2][LevelIV + 1] = {};
     int differing = 0;
-    for (int level = 1; level <= 4; ++level) {
+    for (int level = LevelI; level <= LevelIV; ++level) {
         std::vector<BestMove> before, after;
         const Times old = Summary(TimeSearch(reference::FindBestMove, level, positions, before));
         const Times now = Summary(TimeSearch(FindBestMove, level, positions, after));
@@ -169,8 +170,9 @@ bool Bench(const std::string& path, int games)
     }
     const char* names[2] = {"reference", "new"};
     for (int s = 0; s < 2; ++s)
-        std::printf("signature %-9s I %ld, II %ld, III %ld, IV %ld\n", names[s], signature[s][1],
-                    signature[s][2], signature[s][3], signature[s][4]);
+        std::printf("signature %-9s I %ld, II %ld, III %ld, IV %ld\n", names[s],
+                    signature[s][LevelI], signature[s][LevelII], signature[s][LevelIII],
+                    signature[s][LevelIV]);
     std::printf("moves differing: %d\n\n", differing);
     return BenchLeftPartCapacity(positions) && differing == 0;
 }

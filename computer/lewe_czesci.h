@@ -30,7 +30,7 @@ public:
 
     // Lists at most count (0 to Capacity) from now on, to compare
     // capacities or reach the growing of left parts with a small dictionary.
-    void Limit(int count) { limit_ = std::clamp(count, 0, Capacity); }
+    void Limit(int count) { unlisted_ = Capacity - std::clamp(count, 0, Capacity); }
 
     // Lists the left parts of the rack as TheRun and Szukanie count it.
     void List();
@@ -55,7 +55,10 @@ private:
     LeftPartEntry entries_[Capacity];     // shortest first
     LeftPartEntry unsorted_[Capacity];    // as listed
     int count_ = 0;
-    int limit_ = Capacity;
+    // How many of the Capacity entries Limit keeps unused. Every member
+    // starts at zero, so the list (2 MB) lies in zero-initialised storage
+    // and takes no room in the program file.
+    int unlisted_ = 0;
     int ofLength_[search_detail::LeftPartLengths + 1] = {}; // entry n: the first of length n
     bool listed_ = false;
 };

@@ -8,6 +8,7 @@
 #include "computer/liczenie_bitow.h"
 #include "computer/listy.h"
 #include "computer/pamiec_zbiorow.h"
+#include "computer/poziomy.h"
 #include "computer/szukanie_wspolne.h"
 #include "computer/wzorzec.h"
 #include "model/gra.h"
@@ -290,7 +291,7 @@ void FindBestMove()
 {
     const Gracz* player = CurrentPlayer();
     static const bool bitCount = HasBitCount();
-    if (!bitCount || (player && (player->Poziom == 1 || player->Poziom == 2))) {
+    if (!bitCount || (player && StopsEarly(player->Poziom))) {
         reference::FindBestMove();
         return;
     }

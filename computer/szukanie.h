@@ -1,14 +1,15 @@
 // The computer's move search: FindBestMove chooses exactly the move the
 // reference search (wzorzec.h) chooses, ties included, in less time.
 //
-// Levels I and II stop at the first candidate above their limit in the
-// reference's order, so they run the reference search itself. Levels III and
-// IV search every anchor, best first by an upper bound on what its words can
-// score, and stop at the first anchor that cannot win. They walk the search
-// graph (listy.h) in letter-index order and try the rack's left parts,
-// listed once per search, at each anchor; so of equal scores the move of the
-// anchor with the lower rank in the reference's order wins, and within one
-// anchor the move the reference meets first (OrderKey).
+// A level that stops early (levels I and II, poziomy.h) stops at the first
+// candidate above its limit in the reference's order, so it runs the
+// reference search itself. Levels III and IV search every anchor, best first
+// by an upper bound on what its words can score, and stop at the first
+// anchor that cannot win. They walk the search graph (listy.h) in
+// letter-index order and try the rack's left parts, listed once per search,
+// at each anchor; so of equal scores the move of the anchor with the lower
+// rank in the reference's order wins, and within one anchor the move the
+// reference meets first (OrderKey).
 //
 // The fast search lives in namespace fast: its search here, its anchors
 // (kolejka_kotwic.h), the rack's left parts (lewe_czesci.h) and the

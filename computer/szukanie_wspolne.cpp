@@ -211,7 +211,7 @@ bool PrepareSearch(void (*crossSets)())
         ComputeDownCrossSets();
     }
     TheRun.level = player->Poziom;
-    TheRun.stopAbove = TheRun.level == 1 ? 5 : TheRun.level == 2 ? 14 : INT_MAX;
+    TheRun.stopAbove = EarlyStopAbove(TheRun.level);
     TheRun.rank = TheRun.bestRank = 0;
     TheRun.keyed = false;
     return true;
@@ -246,7 +246,7 @@ void TryCandidate(char* word, int len, void (*onCandidate)(int raw, int adjusted
     const int adjusted = RiskAdjustedScore(raw);
     if (onCandidate)
         onCandidate(raw, adjusted);
-    if (Beats(TheRun.level < 4 ? raw : adjusted, word, len)) {
+    if (Beats(RanksByRisk(TheRun.level) ? adjusted : raw, word, len)) {
         BestMove& b = NajlepszyRuch;
         b.rawScore = raw;
         b.adjustedScore = adjusted;

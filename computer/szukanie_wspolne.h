@@ -12,6 +12,7 @@
 #include <cstdint>
 
 #include "computer/granica.h"
+#include "computer/poziomy.h"
 #include "computer/stan_szukania.h"
 #include "model/punktacja.h"
 
@@ -62,8 +63,8 @@ struct WordScore {
 
 // What one search keeps besides Szukanie.
 struct SearchRun {
-    int level = 0;
-    int stopAbove = INT_MAX;        // the early stop of levels I and II
+    int level = 0;                  // the player's Poziom (poziomy.h)
+    int stopAbove = INT_MAX;        // its EarlyStopAbove
     RackBound rack;                 // the whole rack
     LetterBits rackLetters = 0;     // letters with a tile left on the rack
     int lettersOfValue[MaxLetterValue + 1] = {}; // letter tiles left, by value
@@ -128,7 +129,10 @@ inline bool Stopped() { return NajlepszyRuch.rawScore > TheRun.stopAbove; }
 inline int& StartAlongLine() { return Szukanie.across ? Szukanie.startX : Szukanie.startY; }
 
 // The best move's score in the level's ranking.
-inline int BestScore() { return TheRun.level < 4 ? NajlepszyRuch.rawScore : NajlepszyRuch.adjustedScore; }
+inline int BestScore()
+{
+    return RanksByRisk(TheRun.level) ? NajlepszyRuch.adjustedScore : NajlepszyRuch.rawScore;
+}
 
 // Whether a branch whose candidates score at most bound in the level's
 // ranking may hold one that replaces the best move.
@@ -147,7 +151,7 @@ bool Beats(int score, const char* word, int len);
 // A raw score in the level's ranking for a word starting at position start.
 inline int RankedScore(int raw, int start)
 {
-    if (raw < 0 || TheRun.level < 4)
+    if (raw < 0 || !RanksByRisk(TheRun.level))
         return raw;
     return static_cast<int>(raw / TheRun.line->RiskFactor(start));
 }

@@ -1,18 +1,26 @@
-// The four player seats: what a seat's type means and the two counts that
-// follow from the types.
+// The four player seats: the order a seat's type cycles in, the names a seat
+// is given, and the two counts that follow from the types. The types
+// themselves (TypGracza): model/poziom.h.
 #pragma once
 
 #include "model/gra.h"
+#include "model/poziom.h"
 
-// TypGracza: 0 a human, 1 to 4 a computer of that strength, 5 no player.
-constexpr int HumanSeat = 0;
-constexpr int NoPlayerSeat = 5;
 constexpr int SeatCount = MaxPlayers;
+
+// The type a tap on a seat's picture gives it: human, Computer I to IV, no
+// player, and back to human.
+constexpr int NextSeatType(int type) { return (type + 1) % SeatTypeCount; }
 
 // The name a human seat starts with.
 constexpr char DefaultSeatName[] = "Nameless";
 
-constexpr bool ValidSeatType(int type) { return type >= HumanSeat && type <= NoPlayerSeat; }
+// The name a computer seat of strength poziom shows, its player's name.
+inline const char* ComputerSeatName(int poziom)
+{
+    static const char* const names[] = {"Computer I", "Computer II", "Computer III", "Computer IV"};
+    return names[poziom - LevelI];
+}
 
 struct SeatCounts {
     int players = 0; // seats with a player (type not 5)

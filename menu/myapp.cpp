@@ -41,6 +41,12 @@ bool StartProgram()
         told.push_back(FaultParagraph(fault, "The game's pictures, dictionaries and help are "
                                              "missing."));
     fault = FileFault{};
+    // The settings file is read twice. Here for its option paths alone: the
+    // square pictures below and the start window's background are built from
+    // them. The start window reads the whole record again as it is built
+    // (StMenu::ReadSettings), for the seats, names, colours and confirmation
+    // its controls show, which exist only then. What is wrong with the file
+    // is told from this first reading.
     const bool read = ReadSettingsPaths(&fault) == 0;
     if (read ? !fault.what.empty() : !fault.missing)
         told.push_back(SettingsReadParagraph(fault, read));

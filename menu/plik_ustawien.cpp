@@ -1,6 +1,5 @@
 #include "menu/plik_ustawien.h"
 
-#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -42,10 +41,7 @@ std::string SettingsRecordFault(const SettingsBytes& bytes, std::size_t length)
     if (length < SettingsRecordBytes)
         return "it is shorter than the " + std::to_string(SettingsRecordBytes) + "-byte record ("
                + std::to_string(length) + " bytes)";
-    const auto* types = bytes.data() + offsetof(Ustawienia, TypGracza);
-    if (!std::all_of(types, types + SeatCount, [](std::uint8_t t) {
-            return ValidSeatType(static_cast<std::int8_t>(t));
-        }))
+    if (SeatsDamaged(bytes.data(), length))
         return "its seats are damaged";
     return std::string();
 }

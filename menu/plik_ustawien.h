@@ -23,7 +23,7 @@ int ReadRecordBytes(const char* path, SettingsBytes& bytes, std::size_t& length,
                     const char* kind = SettingsKind, FileFault* fault = nullptr);
 
 // What makes the first length bytes of a settings file no whole record: too
-// short, or a seat type outside 0 to 5. Empty for a whole record.
+// short, or damaged seats (SeatsDamaged). Empty for a whole record.
 std::string SettingsRecordFault(const SettingsBytes& bytes, std::size_t length);
 // Whether the regular file at the real path real is a settings file with
 // such a fault: one that WriteSettingsFile keeps beside before replacing it.

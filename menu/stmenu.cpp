@@ -61,8 +61,6 @@ namespace {
 // Room for a path chosen in a file dialog.
 constexpr std::size_t StylePathBytes = 256;
 
-const char* const ComputerNames[] = {"Computer I", "Computer II", "Computer III", "Computer IV"};
-
 wxBitmapButton* PictureButton(wxWindow* parent, int id, const char* picture, wxPoint pos,
                               wxSize size)
 {
@@ -86,14 +84,14 @@ StMenu::StMenu(const wxString& title, const wxPoint& pos, const wxSize& size, lo
     optionsButton =
         PictureButton(this, ID_OPTIONS, FixedPicturePaths[PicOptions], {130, 205}, {90, 40});
     for (int k = 0; k < SeatCount; ++k)
-        slotButtons[k] = PictureButton(this, ID_SLOT1 + k, PlayerPicturePaths[0].c_str(),
+        slotButtons[k] = PictureButton(this, ID_SLOT1 + k, PlayerPicturePaths[HumanSeat].c_str(),
                                        {10, 10 + 50 * k}, {40, 40});
     quitButton = PictureButton(this, ID_QUIT, FixedPicturePaths[PicClose], {220, 0}, {20, 20});
 
     const wxFont font(wxFontInfo(15).Family(wxFONTFAMILY_DEFAULT).Bold());
     for (int k = 0; k < SeatCount; ++k)
         slotTypes[k] = HumanSeat;
-    for (int k = 0; k < PlayerTypeCount; ++k)
+    for (int k = 0; k < SeatTypeCount; ++k)
         typePictures[k] = std::make_unique<wxBitmap>(LoadPicture(PlayerPicturePaths[k].c_str()));
     players = humans = SeatCount;
     for (int k = 0; k < SeatCount; ++k) {
@@ -134,11 +132,15 @@ StMenu::StMenu(const wxString& title, const wxPoint& pos, const wxSize& size, lo
     const wxSize best = check->GetBestSize();
     check->SetSize(std::min(best.x, 240 - check->GetPosition().x), best.y);
 
+    // The second reading of the settings file at start-up (StartProgram read
+    // its option paths before this window, whose background needs them): the
+    // seats, names, colours and confirmation, now that their controls exist.
     ReadSettings();
     check->SetValue(ConfirmComputerMove != 0);
     Busy = 0;
-    // No menu bar or tool bar: on the desktop they would only take room; the
-    // client area keeps the window's specified size.
+    // No menu bar or tool bar: on the desktop they would only take room. The
+    // client area stays 240 by 270, also once a window manager frames the
+    // window.
     KeepClientSize(this, wxSize(240, 270));
     Thaw();
     // Left to itself the toolkit gives the first focus to the topmost
@@ -231,7 +233,8 @@ void StMenu::CyclePlayerType(int slot)
     const int k = slot - 1;
     TextWithKeyboard* field = nameFields[k];
     storedNames[k].clear(); // the field gets a name of its own
-    const int type = (slotTypes[k] + 1) % PlayerTypeCount;
+    const int before = slotTypes[k];
+    const int type = NextSeatType(before);
     slotTypes[k] = type;
     field->Clear();
     if (type == NoPlayerSeat) {
@@ -243,9 +246,9 @@ void StMenu::CyclePlayerType(int slot)
         field->Enable(true);
         SetNameField(field, DefaultSeatName);
     } else {
-        if (type == 1)
+        if (before == HumanSeat)
             --humans;
-        SetNameField(field, ComputerNames[type - 1]);
+        SetNameField(field, ComputerSeatName(SeatLevel(type)));
         field->Enable(false);
     }
     startButton->Enable(players != 0);
@@ -308,7 +311,7 @@ void StMenu::OnStart(wxCommandEvent&)
             gra->player[count++] = new Gracz(name);
             ++humanCount;
         } else {
-            gra->player[count++] = new Komputer(name, type);
+            gra->player[count++] = new Komputer(name, SeatLevel(type));
         }
     }
     TheGra = gra;

@@ -75,7 +75,7 @@ public:
     int humans = SeatCount;
     std::uint8_t Busy = 0;
     std::unique_ptr<wxBitmap> background;
-    std::unique_ptr<wxBitmap> typePictures[PlayerTypeCount];
+    std::unique_ptr<wxBitmap> typePictures[SeatTypeCount];
     wxBitmapButton* slotButtons[SeatCount] = {};
     wxBitmapButton* startButton = nullptr;
     wxBitmapButton* optionsButton = nullptr;

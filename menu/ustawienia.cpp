@@ -55,13 +55,22 @@ SettingsBytes EncodeSettings(const Ustawienia& record)
     return bytes;
 }
 
+bool SeatsDamaged(const std::uint8_t* bytes, std::size_t length)
+{
+    const std::size_t first = offsetof(Ustawienia, TypGracza);
+    for (std::size_t at = first; at < first + SeatCount && at < length; ++at)
+        if (!ValidSeatType(static_cast<std::int8_t>(bytes[at])))
+            return true;
+    return false;
+}
+
 Ustawienia DecodeSettings(const std::uint8_t* bytes, std::size_t length)
 {
     Ustawienia r; // every field zero
     if (length > 0)
         std::memcpy(&r, bytes, std::min(length, sizeof r));
     TidyTexts(r);
-    if (!std::all_of(std::begin(r.TypGracza), std::end(r.TypGracza), ValidSeatType)) {
+    if (SeatsDamaged(bytes, length)) {
         for (int seat = 0; seat < SeatCount; ++seat) {
             r.TypGracza[seat] = HumanSeat;
             CopyText(r.names[seat], SettingsTextBytes, DefaultSeatName);

@@ -34,9 +34,15 @@ using SettingsBytes = std::array<std::uint8_t, SettingsRecordBytes>;
 // types, the confirmation byte 1 when on and 0 when off.
 SettingsBytes EncodeSettings(const Ustawienia& record);
 
+// Whether the record of the first length bytes has a damaged seat: a seat
+// type outside 0 to 5 (a seat type past length reads as 0, a human). Reading
+// a settings file refuses such a record, and decoding it gives it the seats
+// of a first start.
+bool SeatsDamaged(const std::uint8_t* bytes, std::size_t length);
+
 // The record of the first length bytes (at most 713), the rest zero. Each text
-// is the bytes up to its first NUL, at most 99; a seat type outside 0 to 5
-// turns all four seats into humans named "Nameless"; the counts are worked out
+// is the bytes up to its first NUL, at most 99; damaged seats (SeatsDamaged)
+// turn all four seats into humans named "Nameless"; the counts are worked out
 // from the seat types; the confirmation is on exactly when its byte is 1.
 Ustawienia DecodeSettings(const std::uint8_t* bytes, std::size_t length);
 

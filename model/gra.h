@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "model/litery.h"
+#include "model/poziom.h"
 
 constexpr int MaxPlayers = 4;
 constexpr int MaxExchanges = 3;      // exchanges a player may make in a game
@@ -44,7 +45,7 @@ public:
     char* name;
     std::uint8_t computer = 0;
     int exchangesUsed = 0;
-    int Poziom = 0; // strength 1 to 4 of a computer player
+    int Poziom = 0; // a computer player's strength, LevelI to LevelIV
 };
 
 // Gra: the record of the running game. Owns its bag and its players.

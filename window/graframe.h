@@ -64,9 +64,10 @@ public:
     void DragOverSquare(wxDC& dc, int ox, int oy);
     bool CanPlaceAt(int x, int y) const;
     void RefreshExchangeSlots();
-    // The rack slot of the letter under (x, y), or -1; in the board view a
-    // press on a tile laid this turn takes it back and gives its rack slot.
-    int HitTestRack(int x, int y);
+    // The rack slot of the tile a press at (x, y) picks up, or -1: a tile on
+    // the rack, or in the board view a tile laid this turn, which is taken
+    // back to the rack first and the board redrawn without it.
+    int PickUpTileAt(int x, int y);
     void OnMouse(wxMouseEvent& event);
     void OnMouseCaptureLost(wxMouseCaptureLostEvent& event);
     // Ends a drag with no drop: the tile back in its gap on the rack, no
@@ -189,7 +190,11 @@ private:
     void OnLeftPress(int x, int y);
     void StartDrag(const wxPoint& pos);
     void FollowStylus(const wxPoint& pos);
-    void Drop();
+    // The stylus let go of the dragged tile: it lands on the square under
+    // it, in the exchange slot under it, or else back in its gap on the rack.
+    void DropTile();
+    // The dragged tile back into its gap on the rack, drawn there.
+    void PutTileBackInGap();
 
     wxDECLARE_EVENT_TABLE();
 };

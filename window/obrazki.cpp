@@ -15,7 +15,7 @@ const char* const FixedPicturePaths[FixedPictureCount] = {
     ZK_GRAF "sswczyt.JPG",  ZK_GRAF "btn5pom.JPG",  ZK_GRAF "btnzamk.JPG",
 };
 
-std::string PlayerPicturePaths[PlayerTypeCount];
+std::string PlayerPicturePaths[SeatTypeCount];
 std::string SquarePicturePaths[SquarePictureCount];
 std::string TilePicturePaths[LetterIndexCount];
 std::string BlankTilePicturePaths[LetterIndexCount];
@@ -29,15 +29,15 @@ std::string Folder() { return TileFolder ? TileFolder : ""; }
 void BuildPlayerPicturePaths()
 {
     const std::string graf = std::string(InstallFolder) + "graf/";
-    PlayerPicturePaths[0] = graf + "czlo.JPG";
+    PlayerPicturePaths[HumanSeat] = graf + "czlo.JPG";
     // The digit after "cpu" is the strength, found by its place in the name.
     std::string cpu = graf + "cpu1.JPG";
     const std::size_t digit = graf.size() + 3;
-    for (int d = 1; d <= 4; ++d) {
-        cpu[digit] = static_cast<char>('0' + d);
-        PlayerPicturePaths[d] = cpu;
+    for (int level = LevelI; level <= LevelIV; ++level) {
+        cpu[digit] = static_cast<char>('0' + level);
+        PlayerPicturePaths[ComputerSeat(level)] = cpu;
     }
-    PlayerPicturePaths[5] = graf + "nikt.JPG";
+    PlayerPicturePaths[NoPlayerSeat] = graf + "nikt.JPG";
 }
 
 void BuildSquarePicturePaths()

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "model/litery.h"
+#include "model/poziom.h"
 
 // The fixed pictures under the installation folder's "graf/".
 enum FixedPicture {
@@ -16,8 +17,8 @@ enum FixedPicture {
 };
 extern const char* const FixedPicturePaths[FixedPictureCount];
 
-constexpr int PlayerTypeCount = 6; // human, computer I to IV, no player
-extern std::string PlayerPicturePaths[PlayerTypeCount];
+// One picture a seat type (TypGracza): human, Computer I to IV, no player.
+extern std::string PlayerPicturePaths[SeatTypeCount];
 void BuildPlayerPicturePaths();
 
 // Square pictures in the order of the game window's SquareBitmaps.

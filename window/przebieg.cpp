@@ -125,16 +125,16 @@ void GraFrame::AskAcceptWord()
         SetBoardView(true);
     putButton->Hide();
     viewButton->Hide();
-    FrontCanvas dc(this);
-    DrawPlansza(dc);
+    FrontCanvas front(this);
+    DrawPlansza(front);
     CopyMessage(statusLine, "Accept this word?");
-    dc.SetClippingRegion(PromptArea);
+    front.SetClippingRegion(PromptArea);
     yesButton->Show();
     noButton->Show();
     TurnControlsShown();
-    PaintBackground(dc);
-    DrawInfo(dc);
-    dc.DestroyClippingRegion();
+    PaintBackground(front);
+    DrawInfo(front);
+    front.DestroyClippingRegion();
 }
 
 void GraFrame::EndAcceptPrompt()
@@ -142,14 +142,14 @@ void GraFrame::EndAcceptPrompt()
     statusLine[0] = 0;
     yesButton->Hide();
     noButton->Hide();
-    FrontCanvas dc(this);
-    dc.SetClippingRegion(PromptArea);
+    FrontCanvas front(this);
+    front.SetClippingRegion(PromptArea);
     putButton->Show();
     viewButton->Show();
-    PaintBackground(dc);
-    DrawInfo(dc);
-    DrawStojak(dc);
-    dc.DestroyClippingRegion();
+    PaintBackground(front);
+    DrawInfo(front);
+    DrawStojak(front);
+    front.DestroyClippingRegion();
 }
 
 void GraFrame::ShowGoBar()
@@ -291,9 +291,9 @@ void GraFrame::AcceptWord()
     if (CreditMove(Mover(*TheGra)))
         return;
     {
-        FrontCanvas dc(this);
-        DrawPlansza(dc);
-        DrawInfo(dc);
+        FrontCanvas front(this);
+        DrawPlansza(front);
+        DrawInfo(front);
     }
     UpdateControls(true);
     UpdateMoveStatus();
@@ -341,11 +341,11 @@ void GraFrame::ChallengeWord()
         ResetTurn();
     }
     {
-        FrontCanvas dc(this);
-        DrawPlansza(dc);
-        DrawStojak(dc);
-        DrawExchangeSlots(dc);
-        DrawInfo(dc);
+        FrontCanvas front(this);
+        DrawPlansza(front);
+        DrawStojak(front);
+        DrawExchangeSlots(front);
+        DrawInfo(front);
     }
     if (g.humans >= 2)
         ShowGoBar();

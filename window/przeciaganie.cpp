@@ -127,7 +127,7 @@ void GraFrame::ForgetBlankAt(int x, int y)
     tura.blankSquares[last] = Punkt{-1, -1};
 }
 
-int GraFrame::HitTestRack(int x, int y)
+int GraFrame::PickUpTileAt(int x, int y)
 {
     const Stojak* rack = ShownRack();
     if (!rack)
@@ -185,7 +185,7 @@ void GraFrame::OnMouse(wxMouseEvent& event)
             FrontCanvas front(this);
             DrawStojak(front);
         } else if (DragState == DragDragging) {
-            Drop();
+            DropTile();
             Update();
         }
     } else if (event.Dragging()) {
@@ -225,7 +225,7 @@ void GraFrame::OnRightPress(int x, int y)
 void GraFrame::OnLeftPress(int x, int y)
 {
     Stojak* rack = ShownRack();
-    int s = HitTestRack(x, y);
+    int s = PickUpTileAt(x, y);
     if (s < 0 && !boardView) {
         const int e = ExchangeSlotAt(x, y);
         const int cell = PickerCellAt(x, y);
@@ -337,9 +337,8 @@ void GraFrame::FollowStylus(const wxPoint& pos)
         dragImage->Show();
 }
 
-void GraFrame::Drop()
+void GraFrame::DropTile()
 {
-    Stojak* rack = ShownRack();
     dragImage->EndDrag();
     dragImage.reset();
     const Punkt h = hoverSquare;
@@ -357,12 +356,17 @@ void GraFrame::Drop()
         FrontCanvas front(this);
         DrawInfo(front);
     } else {
-        rack->slots[pressedSlot] = draggedLetter;
-        FrontCanvas front(this);
-        DrawStojak(front);
+        PutTileBackInGap();
     }
     DragState = DragIdle;
     pressedSlot = -1;
+}
+
+void GraFrame::PutTileBackInGap()
+{
+    ShownRack()->slots[pressedSlot] = draggedLetter;
+    FrontCanvas front(this);
+    DrawStojak(front);
 }
 
 void GraFrame::OnMouseCaptureLost(wxMouseCaptureLostEvent&)
@@ -393,6 +397,10 @@ void GraFrame::CancelDrag()
             DrawExchangeSlots(front);
         }
     }
-    Drop();
+    dragImage->EndDrag();
+    dragImage.reset();
+    PutTileBackInGap();
+    DragState = DragIdle;
+    pressedSlot = -1;
     Update();
 }

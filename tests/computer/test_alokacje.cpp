@@ -5,6 +5,7 @@
 
 #include "bench/samogra.h"
 #include "computer/szukanie.h"
+#include "model/poziom.h"
 #include "tests/computer/search_fixture.h"
 
 namespace {
@@ -33,7 +34,7 @@ TEST(SearchAllocations, NoneInsideASearch)
     InitPlansza(SOURCE_DATA_DIR "/dane/normalna.pln");
     const std::vector<Position> positions = PlaySelfPlayGames(2, 2, 4, 7);
     ASSERT_GE(positions.size(), 20u);
-    for (int level = 1; level <= 4; ++level) {
+    for (int level = LevelI; level <= LevelIV; ++level) {
         SearchGame game(level);
         for (const Position& p : positions) {
             game.Load(p);

@@ -13,6 +13,7 @@
 #include "computer/szukanie.h"
 #include "computer/wzorzec.h"
 #include "model/punktacja.h"
+#include "model/poziom.h"
 #include "tests/computer/search_fixture.h"
 
 namespace {
@@ -271,7 +272,7 @@ TEST_F(OracleTest, SearchFindsEveryLegalMoveAndTheBest)
             bestAdjusted = std::max(bestAdjusted, move.adjusted);
         }
         // Every level, with pruning, keeps the move its order and limit choose.
-        for (int level = 1; level <= 4; ++level) {
+        for (int level = LevelI; level <= LevelIV; ++level) {
             game.Player().Poziom = level;
             game.Load(position);
             FindBestMove();
@@ -280,9 +281,9 @@ TEST_F(OracleTest, SearchFindsEveryLegalMoveAndTheBest)
                                NajlepszyRuch.tileCount),
                       chosen ? chosen->move.tiles : "")
                 << "position " << n << " level " << level;
-            if (level == 3) {
+            if (level == LevelIII) {
                 EXPECT_EQ(NajlepszyRuch.rawScore, bestRaw) << "position " << n;
-            } else if (level == 4) {
+            } else if (level == LevelIV) {
                 EXPECT_EQ(NajlepszyRuch.adjustedScore, bestAdjusted) << "position " << n;
             }
         }

@@ -12,6 +12,7 @@
 #include "bench/samogra.h"
 #include "computer/szukanie.h"
 #include "computer/wzorzec.h"
+#include "model/poziom.h"
 #include "model/slownik.h"
 #include "tools/kompilator.h"
 #include "tests/computer/search_fixture.h"
@@ -90,7 +91,7 @@ TEST(Pruning, NeverChangesTheChoice)
         std::mt19937 rng(seed * 77);
         RandomPremiums(rng);
         for (const Position& position : PlaySelfPlayGames(2, 2, 3, seed))
-            for (int level = 1; level <= 4; ++level) {
+            for (int level = LevelI; level <= LevelIV; ++level) {
                 SearchGame game(level);
                 game.Load(position);
                 TheSearchControl.prune = false;

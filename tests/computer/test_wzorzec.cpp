@@ -13,6 +13,7 @@
 #include "computer/listy.h"
 #include "computer/szukanie.h"
 #include "computer/wzorzec.h"
+#include "model/poziom.h"
 #include "model/slownik.h"
 #include "tools/kompilator.h"
 #include "tests/computer/search_fixture.h"
@@ -175,7 +176,7 @@ protected:
     // searches (a position at a level) that found a move.
     void Compare(const Position& position, const std::string& where)
     {
-        for (int level = 1; level <= 4; ++level) {
+        for (int level = LevelI; level <= LevelIV; ++level) {
             SearchGame game(level);
             game.Load(position);
             reference::FindBestMove();
@@ -356,7 +357,7 @@ TEST_F(SameAsReference, OnADictionaryWithOneLetterWords)
         Position position = RandomBoard(rng, words);
         position.rack = RandomRack(rng, n % 4 == 0);
         std::fill(position.rack.slots + 1 + n % 3, position.rack.slots + RackSlots, 0);
-        for (const int level : {3, 4}) {
+        for (const int level : {LevelIII, LevelIV}) {
             SearchGame game(level);
             std::string moves[2];
             for (const std::string* file : {&without, &withThem}) {

@@ -175,7 +175,7 @@ void SearchAndCheck(Gra& gra, const std::string& rack, int level)
     // The fast search chooses the reference's move on any graph the loader
     // takes, cycles and shared lists included; each leaves the board as it
     // found it once its letters are taken off.
-    if (level >= 3) {
+    if (level >= LevelIII) {
         const auto takeOff = [&] {
             for (int k = 0; k < NajlepszyRuch.tileCount; ++k)
                 Plansza[NajlepszyRuch.squares[k].x][NajlepszyRuch.squares[k].y].tile = 0;

@@ -365,7 +365,7 @@ TEST_F(Stylus, TakingTilesBack)
     // Presses on nothing of this turn take nothing back.
     Plansza[1][1].tile = 'z';
     for (wxPoint p : {SquarePoint(1, 1), SquarePoint(2, 2), RackPoint(1)}) {
-        EXPECT_EQ(frame->HitTestRack(p.x, p.y), -1);
+        EXPECT_EQ(frame->PickUpTileAt(p.x, p.y), -1);
         RightPress(p.x, p.y);
     }
     EXPECT_EQ(frame->tura.placedCount, 2);

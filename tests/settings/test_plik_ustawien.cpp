@@ -1,5 +1,6 @@
 #include "menu/plik_ustawien.h"
 
+#include <algorithm>
 #include <csignal>
 #include <cstring>
 #include <filesystem>
@@ -80,6 +81,29 @@ TEST_F(SettingsTest, FileOfNonNulBytesGivesBoundedTexts)
         EXPECT_STREQ(record.names[seat], "Nameless");
     EXPECT_EQ(TextColour, (Rgb{'a', 'a', 'a'}));
     EXPECT_EQ(ConfirmComputerMove, 0);
+}
+
+// Reading refuses a record for its seats exactly when decoding mends them:
+// each seat type, on each seat of a valid record.
+TEST(SettingsSeats, RefusedExactlyWhenMended)
+{
+    const struct { std::uint8_t type; bool damaged; } cases[] = {
+        {0, false}, {1, false}, {4, false}, {5, false},
+        {6, true},  {127, true}, {128, true}, {255, true}};
+    for (const auto& c : cases)
+        for (int seat = 0; seat < SeatCount; ++seat) {
+            SettingsBytes bytes;
+            std::copy(Stored.begin(), Stored.end(), bytes.begin());
+            bytes[700 + seat] = c.type;
+            const std::string fault = SettingsRecordFault(bytes, bytes.size());
+            const Ustawienia r = DecodeSettings(bytes.data(), bytes.size());
+            const std::string where =
+                "type " + std::to_string(c.type) + " seat " + std::to_string(seat);
+            EXPECT_EQ(fault, c.damaged ? "its seats are damaged" : "") << where;
+            // Seat 1 is "Computer III" in the stored record.
+            EXPECT_EQ(std::string(r.names[1]), c.damaged ? "Nameless" : "Computer III") << where;
+            EXPECT_EQ(r.TypGracza[seat], c.damaged ? 0 : c.type) << where;
+        }
 }
 
 TEST_F(SettingsTest, TileFolderLengthFromTheFile)

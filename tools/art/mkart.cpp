@@ -15,6 +15,8 @@
 #include <cstdio>
 #include <functional>
 
+#include "model/poziom.h"
+
 using namespace art;
 
 namespace {
@@ -57,7 +59,7 @@ const ButtonPic kOptionButtons[] = {
 };
 
 // Player pictures by player type: human, computer I to IV, nobody.
-const char* const kPlayerFiles[] = {"czlo", "cpu1", "cpu2", "cpu3", "cpu4", "nikt"};
+const char* const kPlayerFiles[SeatTypeCount] = {"czlo", "cpu1", "cpu2", "cpu3", "cpu4", "nikt"};
 
 // Board squares, in the order of the set's colours: plain, letter classes
 // 1, 2, 3 and 5 (pastel, dark digit), word x2 and x3 (strong colour, white
@@ -203,7 +205,7 @@ void WriteAll(Writer& out)
              [](Pic& p) { DrawBag(p, kSets[0].tile); });
     out.Draw("graf/sswczyt.JPG", 200, 110, kBackdrop,
              [](Pic& p) { DrawSplash(p, kSets[0].tile); });
-    for (int type = 0; type < 6; ++type)
+    for (int type = 0; type < SeatTypeCount; ++type)
         out.Draw(wxString("graf/") + kPlayerFiles[type] + ".JPG", 40, 40, kBackdrop,
                  [type](Pic& p) { DrawPlayer(p, type); });
 

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstring>
 
+#include "model/poziom.h"
+
 namespace art {
 
 namespace {
@@ -151,17 +153,17 @@ void Monitor(wxGraphicsContext& g, const wxColour& glow, const wxString& numeral
 
 void DrawPlayer(Pic& p, int type)
 {
-    static const wxColour kBase[6] = {
+    static const wxColour kBase[SeatTypeCount] = {
         {45, 105, 185}, {50, 140, 70}, {30, 130, 140},
         {200, 120, 30}, {185, 40, 45}, {85, 88, 95}};
-    static const char* const kNumeral[] = {"", "I", "II", "III", "IV", ""};
+    static const char* const kNumeral[SeatTypeCount] = {"", "I", "II", "III", "IV", ""};
     wxGraphicsContext& g = p.gc();
     Bevel(g, 0, 0, p.w(), p.h(), 6, kBase[type]);
-    if (type == 0) {
+    if (type == HumanSeat) {
         Person(g, 20.5, 36, 36, Solid(g, wxColour(0, 0, 0, 70)));
         Person(g, 20, 35, 36,
                VGrad(g, 4, 35, wxColour(255, 255, 255), wxColour(200, 215, 240)));
-    } else if (type == 5) {
+    } else if (type == NoPlayerSeat) {
         // An empty seat: a faded figure struck through.
         Person(g, 20, 35, 36, Solid(g, wxColour(150, 152, 160)));
         g.SetPen(g.CreatePen(wxGraphicsPenInfo(wxColour(230, 80, 70)).Width(3)));

@@ -42,7 +42,8 @@ void DrawButton(Pic& p, const wxColour& base, const wxString& label,
 void DrawCloseButton(Pic& p);
 void DrawGoBar(Pic& p);
 
-// Player pictures: 0 human, 1 to 4 computer I to IV, 5 nobody.
+// Player pictures, one a seat type (TypGracza, model/poziom.h): human,
+// computer I to IV, nobody.
 void DrawPlayer(Pic& p, int type);
 
 void DrawRack(Pic& p);
