@@ -88,79 +88,135 @@ std::string ReadRecords(std::FILE* file, std::vector<std::uint8_t>& records)
     return std::string();
 }
 
-// The records of a file read whole, as nodes.
-class RecordGraph {
-public:
-    explicit RecordGraph(const std::vector<std::uint8_t>& records)
-        : records_(records), size_(static_cast<int>(records.size() / DictionaryRecordBytes))
-    {
-    }
-    int Size() const { return size_; }
-    const std::uint8_t* Record(int r) const
-    {
-        return &records_[static_cast<std::size_t>(r) * DictionaryRecordBytes];
-    }
-    Wezel Node(int r) const { return Slownik::DecodeRecord(Record(r)); }
-
-private:
-    const std::vector<std::uint8_t>& records_;
-    int size_;
+// What the rest of a node's sibling list holds, from the node to the
+// list's end.
+struct ListRest {
+    std::uint32_t letters = 0; // bit i: letter index i, letters 'a' to 'z' only
+    int length = 0;            // its nodes, counted up to one past MaxListNodes
+    bool repeats = false;      // a letter 'a' to 'z' twice
 };
 
-// The first node of a sibling list in graph that holds some letter 'a' to
-// 'z' twice, or 0 when every list reached from the top-level list or a child
-// index offers each such letter once. Nodes of other letters (0, 'X', 'Y',
-// 'Z') match no tile, so no walk can tell two of them apart: they may repeat.
-int ListWithRepeatedLetter(const RecordGraph& graph)
+// The rest of every node's list, in one pass from the file's end: a list
+// that starts inside another is that one's rest, so lists met in any order
+// and overlapping however they may cost one step a node.
+std::vector<ListRest> ListRests(const std::vector<Wezel>& nodes)
 {
-    const int size = graph.Size();
-    std::vector<bool> checked(static_cast<std::size_t>(size), false);
-    auto repeats = [&](int start) {
-        if (start <= 0 || start >= size || checked[start])
-            return false;
-        std::uint32_t seen = 0; // bit i: letter index i
-        for (int i = start; i < size; ++i) {
-            // A list that starts further on is the rest of this one: it holds
-            // no repeat when this one holds none, and a repeat refuses the
-            // file anyway. So every node is scanned once, however the lists
-            // overlap.
-            checked[i] = true;
-            const Wezel n = graph.Node(i);
+    const int size = static_cast<int>(nodes.size());
+    std::vector<ListRest> rest(nodes.size());
+    for (int i = size - 1; i >= 1; --i) {
+        const Wezel& n = nodes[i];
+        ListRest r = n.lastSibling || i + 1 == size ? ListRest{} : rest[i + 1];
+        if (IsLetterTile(n.letter)) {
             const std::uint32_t bit = std::uint32_t{1} << LetterIndex(n.letter);
-            if (IsLetterTile(n.letter) && (seen & bit))
-                return true;
-            seen |= bit;
-            if (n.lastSibling)
-                break;
+            r.repeats |= (r.letters & bit) != 0;
+            r.letters |= bit;
         }
-        return false;
+        r.length = std::min(r.length + 1, MaxListNodes + 1);
+        rest[i] = r;
+    }
+    return rest;
+}
+
+// Why the list starting at node start is no list of a word graph, or empty.
+// A letter offered twice in one list is matched by the lookups at its first
+// node only, but by the search at both: the computer could lay words its own
+// challenge rejects. Nodes of other letters (0, 'X', 'Y', 'Z') match no
+// tile, so no walk tells two of them apart and they may repeat; but every
+// walk passes them, so a list may not be longer than a word list needs.
+std::string ListFault(const std::vector<ListRest>& rest, int start)
+{
+    if (rest[start].repeats)
+        return "the list at node " + std::to_string(start) + " holds a letter twice";
+    if (rest[start].length > MaxListNodes)
+        return "the list at node " + std::to_string(start) + " holds more than "
+               + std::to_string(MaxListNodes) + " nodes";
+    return std::string();
+}
+
+// The first list reached from the top-level list, through letters 'a' to
+// 'z', that leads back into itself, or 0. Its words would have no end: no
+// word list has such a loop, and in the search every string would be a word
+// start. A depth-first walk over each node's two links (its child list and
+// its next sibling) with an explicit stack, each node entered once.
+int LoopingList(const std::vector<Wezel>& nodes)
+{
+    const int size = static_cast<int>(nodes.size());
+    if (size <= TopLevelList)
+        return 0;
+    enum : std::uint8_t { Unseen, Open, Done };
+    std::vector<std::uint8_t> state(nodes.size(), Unseen);
+    struct Step {
+        int node;
+        bool listStart; // entered as a child list (or the top-level list)
+        int link;       // the next of its links to follow: 0 child, 1 sibling, 2 none
     };
-    if (repeats(TopLevelList))
-        return TopLevelList;
-    for (int r = 0; r < size; ++r) {
-        const int list = graph.Node(r).firstChild;
-        if (repeats(list))
+    std::vector<Step> path{{TopLevelList, true, 0}};
+    state[TopLevelList] = Open;
+    while (!path.empty()) {
+        Step& step = path.back();
+        const Wezel& n = nodes[step.node];
+        int next = 0;
+        bool child = false;
+        if (step.link == 0) {
+            step.link = 1;
+            if (IsLetterTile(n.letter) && n.firstChild > 0 && n.firstChild < size) {
+                next = n.firstChild;
+                child = true;
+            }
+        } else if (step.link == 1) {
+            step.link = 2;
+            if (!n.lastSibling && step.node + 1 < size)
+                next = step.node + 1;
+        } else {
+            state[step.node] = Done;
+            path.pop_back();
+            continue;
+        }
+        if (!next || state[next] == Done)
+            continue;
+        if (state[next] == Open) {
+            // The loop runs from next along the path and back: name its
+            // first list. A sibling link only leads on, so some step of the
+            // loop enters a child list.
+            if (child)
+                return next;
+            int list = 0;
+            for (std::size_t k = path.size(); k-- > 0;) {
+                if (path[k].listStart)
+                    list = path[k].node;
+                if (path[k].node == next)
+                    break;
+            }
             return list;
+        }
+        state[next] = Open;
+        path.push_back({next, child, 0});
     }
     return 0;
 }
 
-// Why records are no dictionary graph, or empty when they are one.
+// Why records are no dictionary graph, or empty when they are one. Every
+// step is one pass over the nodes, so a file of any shape is checked at
+// once.
 std::string GraphFault(const std::vector<std::uint8_t>& records)
 {
-    const RecordGraph graph(records);
-    for (int r = 0; r < graph.Size(); ++r)
-        if (Slownik::DecodeChildIndex(graph.Record(r)) >= graph.Size())
-            return "it is damaged: node " + std::to_string(r)
-                   + " points past the end of the file";
-    // A letter offered twice in one list is matched by the lookups at its
-    // first node only, but by the search at both: the computer could lay
-    // words its own challenge rejects, and long lists of one letter make
-    // the search's branching unbounded.
-    if (const int list = ListWithRepeatedLetter(graph))
-        return "it is damaged: the list at node " + std::to_string(list)
-               + " holds a letter twice";
-    return std::string();
+    const int size = static_cast<int>(records.size() / DictionaryRecordBytes);
+    std::vector<Wezel> nodes(records.size() / DictionaryRecordBytes);
+    for (int r = 0; r < size; ++r) {
+        const std::uint8_t* record = &records[static_cast<std::size_t>(r) * DictionaryRecordBytes];
+        if (Slownik::DecodeChildIndex(record) >= size)
+            return "it is damaged: node " + std::to_string(r) + " points past the end of the file";
+        nodes[r] = Slownik::DecodeRecord(record);
+    }
+    const std::vector<ListRest> rest = ListRests(nodes);
+    std::string what = size > TopLevelList ? ListFault(rest, TopLevelList) : std::string();
+    for (int r = 0; r < size && what.empty(); ++r)
+        if (nodes[r].firstChild > 0)
+            what = ListFault(rest, nodes[r].firstChild);
+    if (what.empty())
+        if (const int list = LoopingList(nodes))
+            what = "the list at node " + std::to_string(list) + " leads back into itself";
+    return what.empty() ? what : "it is damaged: " + what;
 }
 
 } // namespace

@@ -24,6 +24,10 @@ struct Wezel {
 constexpr int DictionaryCapacity = 250000;
 constexpr int DictionaryRecordBytes = 5;
 constexpr int TopLevelList = 1;
+// The most nodes a sibling list may hold: a word list's lists hold at most
+// the 26 letters, and a few nodes of the other codes, which no tile matches;
+// every walk passes each of them.
+constexpr int MaxListNodes = 64;
 
 // The option path of the dictionary file (logical form); owned by the options.
 extern char* DictionaryPath;
@@ -45,9 +49,11 @@ public:
     // Loads the file named by DictionaryPath. 0 on success; 1 when the file
     // cannot be opened (the count becomes 0, the loaded words stay usable) or
     // is refused as a whole (no whole record, too large, a child index
-    // outside the file, a sibling list holding a letter 'a' to 'z' twice, a
-    // failed read): then the dictionary before stays in use, unchanged. On 1
-    // the reason is logged and put in fault when given.
+    // outside the file, a sibling list holding a letter 'a' to 'z' twice or
+    // more than MaxListNodes nodes, lists that lead back into themselves
+    // through letters 'a' to 'z', a failed read): then the dictionary before
+    // stays in use, unchanged. On 1 the reason is logged and put in fault
+    // when given. The check is one pass over the nodes for each of its steps.
     static int Load(FileFault* fault = nullptr);
     static int LoadFile(const char* path, FileFault* fault = nullptr);
 

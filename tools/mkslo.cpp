@@ -66,13 +66,10 @@ int Compile(const std::vector<const char*>& lists, const char* outPath, bool tri
 
 int List(const char* path)
 {
+    // The loader refuses a damaged graph (lists that lead back into
+    // themselves among its faults) and says why on standard error.
     if (Slownik::LoadFile(path) != 0) {
         std::cerr << "mkslo: can't load " << path << "\n";
-        return 1;
-    }
-    if (const int list = LoopingList()) {
-        std::cerr << "mkslo: " << path << ": the list at node " << list
-                  << " leads back into itself; a word list has no such loop\n";
         return 1;
     }
     ForEachWord([](const std::string& word) { std::cout << word << '\n'; });

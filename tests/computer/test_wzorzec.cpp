@@ -308,16 +308,18 @@ TEST_F(SameAsReference, OnAGraphTooWideForTheSearchCopy)
     EXPECT_GE(found, 60);
 }
 
-// A damaged dictionary whose lists lead back into the top-level list (words
-// without end) and through a letter no tile has: both searches still agree.
-TEST_F(SameAsReference, OnADictionaryWithCycles)
+// A damaged dictionary whose lists lead back into the top-level list through
+// a letter no tile has, and share a list that starts inside another: both
+// searches still agree. (Lists that lead back into themselves through
+// letters are refused by the loader.)
+TEST_F(SameAsReference, OnADictionaryWithALoopNoTileCanEnter)
 {
     const std::vector<std::uint8_t> records = {
         0, 0, 0, 0, 0,      // node 0
         0, 0, 0, 4, 1,      // 1: 'a', child list 4
         0, 0, 0, 1, 27,     // 2: 'X', child list 1
         0, 0, 0, 4, 95,     // 3: 'e', end of word, last, child list 4
-        0, 0, 0, 1, 62,     // 4: 'b', end of word, child list 1
+        0, 0, 0, 5, 62,     // 4: 'b', end of word, child list 5
         0, 0, 0, 0, 91,     // 5: 'a', end of word, last
     };
     ASSERT_EQ(Slownik::LoadFile(dir.Write("cycles.slo", records).c_str()), 0);

@@ -178,5 +178,4 @@ TEST(WordLister, PassesOverNodesNoTileMatches)
     std::vector<std::string> listed;
     ForEachWord([&](const std::string& w) { listed.push_back(w); });
     EXPECT_EQ(listed, std::vector<std::string>{"ab"});
-    EXPECT_EQ(LoopingList(), 0);
 }

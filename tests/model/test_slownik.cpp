@@ -1,6 +1,5 @@
 #include "model/slownik.h"
 
-#include <chrono>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -10,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/support/temp_files.h"
+#include "tools/kompilator.h"
 
 namespace {
 
@@ -187,6 +187,11 @@ TEST_F(DictionaryTest, BadFilesKeepTheDictionaryBefore)
     Bytes deepRepeat = TwoWords;
     deepRepeat[14] = 2; // node 2 'b' ending no word, then node 3 'c'
     deepRepeat[19] = 2 + 90; // node 3 'b' as well
+    // A list of 65 nodes: the 26 letters ending words, then nodes no tile
+    // matches (letter index 30 reads as none), the last one ending the list.
+    Bytes longList(5, 0);
+    for (int k = 1; k <= 65; ++k)
+        longList.insert(longList.end(), {0, 0, 0, 0, std::uint8_t(k <= 26 ? k + 60 : k < 65 ? 30 : 60)});
     const struct { const char* what; Bytes file; const char* reason; } cases[] = {
         {"empty", {}, "no word list (0 bytes)"},
         {"four bytes", {0, 0, 0, 0}, "no word list (4 bytes)"},
@@ -196,6 +201,8 @@ TEST_F(DictionaryTest, BadFilesKeepTheDictionaryBefore)
         {"twice b", twoBs, "the list at node 2 holds a letter twice"},
         {"fifteen a", fifteenAs, "the list at node 1 holds a letter twice"},
         {"repeat in a child list", deepRepeat, "the list at node 2 holds a letter twice"},
+        {"65 nodes in a list", longList, "the list at node 1 holds more than 64 nodes"},
+        {"a loop", LettersAPointingHome(1), "the list at node 1 leads back into itself"},
     };
     for (const auto& c : cases) {
         ASSERT_EQ(Load(TwoWords), 0);
@@ -218,9 +225,15 @@ TEST_F(DictionaryTest, BadFilesKeepTheDictionaryBefore)
     EXPECT_EQ(Load(full), 0);
     EXPECT_EQ(Slownik::Count(), DictionaryCapacity);
     EXPECT_FALSE(Slownik::IsWord("ab"));
-    // So are lists offering each letter once, also letters sharing a list.
-    EXPECT_EQ(Load(LettersAPointingHome(1)), 0);
-    EXPECT_TRUE(Slownik::IsWord("aaaa"));
+    // So are lists of a word list's size, offering each letter once, also
+    // letters sharing a child list: 'a' and 'b' with the children 'c'.
+    longList.resize(longList.size() - 5);
+    longList.back() += 30; // the 64th node ends the list
+    EXPECT_EQ(Load(longList), 0);
+    EXPECT_TRUE(Slownik::IsWord("z"));
+    EXPECT_EQ(Load({0, 0, 0, 0, 0, 0, 0, 0, 3, 1, 0, 0, 0, 3, 2 + 30, 0, 0, 0, 0, 3 + 90}), 0);
+    EXPECT_TRUE(Slownik::IsWord("ac"));
+    EXPECT_TRUE(Slownik::IsWord("bc"));
 }
 
 TEST_F(DictionaryTest, NodesNoTileMatchesMayRepeatInAList)
@@ -247,26 +260,90 @@ TEST_F(DictionaryTest, NodesNoTileMatchesMayRepeatInAList)
     EXPECT_EQ(found, 9);
 }
 
-// A file as large as the dictionary holds, one top-level list of letter-0
-// nodes, each node's child list the rest of it: every node starts a list, and
-// checking each list from its start would read the file once per node.
-TEST_F(DictionaryTest, ListsOverlappingToTheFilesEndAreCheckedAtOnce)
+// Lists that lead back into themselves through letters 'a' to 'z' are
+// refused, naming the loop's first list on the way from the top-level list;
+// shared lists, lists whose children are the rest of themselves, and loops
+// that no tile can enter or no walk reaches load. A record's code is the
+// letter index ('a' 1, 'b' 2, 'c' 3, 'x' 24, 'X' 27), +30 on the last of
+// its list, +60 where a word ends.
+TEST_F(DictionaryTest, ListsLeadingBackIntoThemselvesAreRefused)
 {
-    Bytes file(5, 0);
-    for (int r = 1; r < DictionaryCapacity; ++r) {
-        const int child = r + 1 < DictionaryCapacity ? r + 1 : 0;
-        const std::uint8_t last = r + 1 < DictionaryCapacity ? 0 : 30;
-        file.insert(file.end(), {0, static_cast<std::uint8_t>(child >> 16),
-                                 static_cast<std::uint8_t>(child >> 8),
-                                 static_cast<std::uint8_t>(child), last});
+    const struct {
+        const char* what;
+        std::vector<std::pair<int, int>> nodes; // child, code of nodes 1, 2, ...
+        int loop;                               // the list named, 0: it loads
+    } cases[] = {
+        {"its own child list", {{1, 1 + 30}}, 1},
+        {"two lists", {{2, 1 + 30}, {1, 2 + 30}}, 1},
+        {"below the top", {{2, 1 + 30}, {3, 2 + 30}, {2, 3 + 30}}, 2},
+        // x leads to b, b to c, c to the list a b: back to b by a sibling.
+        {"by a sibling", {{3, 24 + 30}, {0, 1}, {4, 2 + 30}, {2, 3 + 30}}, 3},
+        {"shared list", {{3, 1}, {3, 2 + 30}, {0, 3 + 90}}, 0},
+        {"rest of itself", {{2, 1 + 60}, {3, 2 + 60}, {0, 3 + 90}}, 0},
+        {"through a blank only", {{0, 1 + 60}, {1, 27 + 30}}, 0},
+        {"out of reach", {{0, 1 + 90}, {2, 2 + 30}}, 0},
+    };
+    for (const auto& c : cases) {
+        Bytes file(5, 0);
+        for (const auto& [child, code] : c.nodes)
+            file.insert(file.end(), {0, 0, 0, std::uint8_t(child), std::uint8_t(code)});
+        FileFault fault;
+        const int refused = Slownik::LoadFile(dir.Write("d.slo", file).c_str(), &fault);
+        if (!c.loop) {
+            EXPECT_EQ(refused, 0) << c.what << ": " << fault.what;
+            continue;
+        }
+        EXPECT_EQ(refused, 1) << c.what;
+        EXPECT_EQ(fault.what, "it is damaged: the list at node " + std::to_string(c.loop)
+                                  + " leads back into itself")
+            << c.what;
     }
-    const auto start = std::chrono::steady_clock::now();
+}
+
+// Files as large as the dictionary holds whose lists start inside one
+// another, written in the file's own encoding. A list is checked in one
+// pass with every list that starts inside it, in whichever order the lists
+// are met: a check from each list's start would read these files once per
+// node, minutes (the suite's timeout fails that).
+TEST_F(DictionaryTest, OverlappingListsAreCheckedInOnePassInEitherOrder)
+{
+    const auto record = [](Bytes& file, int child, int code) {
+        std::uint8_t r[DictionaryRecordBytes] = {};
+        PutChildIndex(child, r);
+        r[4] = static_cast<std::uint8_t>(code);
+        file.insert(file.end(), r, r + DictionaryRecordBytes);
+    };
+    // One top-level 'a' and one long list of nodes no tile matches, each
+    // node's children the rest of the list from the next node (met first to
+    // last) or from the end backwards (met last to first).
+    for (const bool ascending : {true, false}) {
+        Bytes file(5, 0);
+        const int first = 2, last = DictionaryCapacity - 1;
+        record(file, ascending ? first : last, 1 + 90);
+        for (int r = first; r <= last; ++r)
+            record(file, r == last ? (ascending ? 0 : first) : ascending ? r + 1 : first + last - r,
+                   r == last ? 60 : 30);
+        FileFault fault;
+        EXPECT_EQ(Slownik::LoadFile(dir.Write("d.slo", file).c_str(), &fault), 1);
+        EXPECT_NE(fault.what.find("holds more than 64 nodes"), std::string::npos) << fault.what;
+    }
+    // Lists of 64 nodes, the letters 'a' to 'z' ending words and then nodes
+    // no tile matches, filling the file: a letter's children are the rest
+    // of its list after it, and the other nodes' are started from the list's
+    // end backwards. Its words are the strings of increasing letters.
+    Bytes file(5, 0);
+    for (int list = 1; list + MaxListNodes <= DictionaryCapacity; list += MaxListNodes)
+        for (int k = 0; k < MaxListNodes; ++k) {
+            const bool end = k == MaxListNodes - 1;
+            if (k < 26)
+                record(file, k < 25 ? list + k + 1 : 0, k + 1 + 60);
+            else
+                record(file, list + MaxListNodes - 1 - (k - 26), end ? 60 : 30);
+        }
     FileFault fault;
     ASSERT_EQ(Slownik::LoadFile(dir.Write("d.slo", file).c_str(), &fault), 0) << fault.what;
-    const auto took = std::chrono::steady_clock::now() - start;
-    EXPECT_EQ(Slownik::Count(), DictionaryCapacity);
-    // One pass takes milliseconds; a pass per node, minutes.
-    EXPECT_LT(took, std::chrono::seconds(5));
+    EXPECT_TRUE(Slownik::IsWord("aoz"));
+    EXPECT_FALSE(Slownik::IsWord("ba"));
 }
 
 TEST_F(DictionaryTest, UnopenableFileKeepsTheWords)
