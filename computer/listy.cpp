@@ -98,9 +98,34 @@ bool SearchGraph::Build()
     }
     const std::vector<std::uint8_t> longest = FindLongest(nodes);
 
+    // For each node, what the rest of its list holds, in one pass from the
+    // end (a list starting inside another is that one's rest): its letters,
+    // whether one comes twice, and its first letter node. A list's letters
+    // are then read by stepping from letter to letter, however many other
+    // nodes lie between them and however the lists overlap.
+    std::vector<std::uint32_t> restLetters(limit, 0);
+    std::vector<std::uint8_t> restRepeats(limit, 0);
+    std::vector<int> firstLetter(limit, 0);
+    for (int i = limit - 1; i >= 1; --i) {
+        const Source& n = nodes[i];
+        const bool alone = n.last || i + 1 >= limit;
+        std::uint32_t letters = alone ? 0 : restLetters[i + 1];
+        restRepeats[i] = alone ? 0 : restRepeats[i + 1];
+        firstLetter[i] = alone ? 0 : firstLetter[i + 1];
+        if (n.index) {
+            const std::uint32_t bit = std::uint32_t{1} << n.index;
+            restRepeats[i] |= (letters & bit) != 0;
+            letters |= bit;
+            firstLetter[i] = i;
+        }
+        restLetters[i] = letters;
+    }
+    const auto nextLetter = [&](int i) {
+        return nodes[i].last || i + 1 >= limit ? 0 : firstLetter[i + 1];
+    };
+
     // Each list start reachable from the top-level list gets a header, in
-    // the order they are found; a list's letters run from its start to the
-    // first last sibling.
+    // the order they are found.
     std::vector<int> headerOf(limit, 0), starts;
     std::vector<int> pending{TopLevelList};
     std::size_t size = HeaderWords;
@@ -109,55 +134,33 @@ bool SearchGraph::Build()
         pending.pop_back();
         if (headerOf[start])
             continue;
-        std::uint32_t mask = 0;
-        int count = 0;
-        for (int i = start; i < limit; ++i) {
-            const Source& n = nodes[i];
-            if (n.index) {
-                const std::uint32_t bit = std::uint32_t{1} << n.index;
-                if (mask & bit)
-                    return false; // a letter twice in one list
-                mask |= bit;
-                ++count;
-                if (n.child && !headerOf[n.child])
-                    pending.push_back(n.child);
-            }
-            if (n.last)
-                break;
-        }
+        if (restRepeats[start])
+            return false; // a letter twice in one list
+        for (int i = firstLetter[start]; i; i = nextLetter(i))
+            if (nodes[i].child && !headerOf[nodes[i].child])
+                pending.push_back(nodes[i].child);
         headerOf[start] = static_cast<int>(size);
         starts.push_back(start);
-        size += HeaderWords + count;
+        size += HeaderWords + CountBits(restLetters[start]);
         if (size > MaxWords)
             return false;
     }
     words_.assign(size, 0);
     for (const int start : starts) {
         const int h = headerOf[start];
-        std::uint32_t mask = 0;
-        for (int i = start; i < limit; ++i) {
-            if (nodes[i].index)
-                mask |= std::uint32_t{1} << nodes[i].index;
-            if (nodes[i].last)
-                break;
-        }
-        words_[h] = mask;
+        words_[h] = restLetters[start];
         words_[h + 2] = longest[start];
     }
     for (const int start : starts) {
         const int h = headerOf[start];
         std::uint32_t then = 0;
-        for (int i = start; i < limit; ++i) {
+        for (int i = firstLetter[start]; i; i = nextLetter(i)) {
             const Source& n = nodes[i];
-            if (n.index) {
-                const int child = n.child ? headerOf[n.child] : 0;
-                then |= words_[child];
-                words_[h + HeaderWords
-                       + CountBits(words_[h] & ((std::uint32_t{1} << n.index) - 1))] =
-                    static_cast<std::uint32_t>(child) << 1 | std::uint32_t{n.endOfWord};
-            }
-            if (n.last)
-                break;
+            const int child = n.child ? headerOf[n.child] : 0;
+            then |= words_[child];
+            words_[h + HeaderWords
+                   + CountBits(words_[h] & ((std::uint32_t{1} << n.index) - 1))] =
+                static_cast<std::uint32_t>(child) << 1 | std::uint32_t{n.endOfWord};
         }
         words_[h + 1] = then;
     }
