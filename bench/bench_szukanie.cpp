@@ -5,7 +5,9 @@
 // changes whenever the moves chosen change; the two searches' lines must be
 // identical. Then the same positions with two blanks on the rack are timed
 // at levels III and IV with the list of the rack's left parts held to 4,096
-// and at its full size, their moves compared.
+// and at its full size, their moves compared, and at levels I and II. Last,
+// the most steps of work any one search took, next to what a search may
+// take: a search that spent them all would have ended early (exit code 1).
 //
 //   bench_szukanie [FILE.slo] [GAMES]
 //
@@ -22,6 +24,7 @@
 
 #include "bench/samogra.h"
 #include "computer/szukanie.h"
+#include "computer/szukanie_wspolne.h"
 #include "computer/wzorzec.h"
 #include "model/slownik.h"
 #include "model/poziom.h"
@@ -54,6 +57,11 @@ Times Summary(std::vector<double> times)
     return t;
 }
 
+// The most steps of work one search took, and the searches that spent all
+// they may take.
+long MostSteps = 0;
+int RanOutOfSteps = 0;
+
 // Times search on every position at level; the chosen moves go to moves.
 std::vector<double> TimeSearch(void (*search)(), int level, const std::vector<Position>& positions,
                                std::vector<BestMove>& moves)
@@ -68,6 +76,8 @@ std::vector<double> TimeSearch(void (*search)(), int level, const std::vector<Po
         search();
         times.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
         moves.push_back(NajlepszyRuch);
+        MostSteps = std::max(MostSteps, LastSearchWork());
+        RanOutOfSteps += LastSearchRanOutOfWork();
     }
     return times;
 }
@@ -132,7 +142,16 @@ bool BenchLeftPartCapacity(const std::vector<Position>& positions)
                     small.mean / large.mean, small.median / large.median, small.p99 / large.p99,
                     small.max / large.max);
     }
-    std::printf("two blanks, moves differing: %d\n\n", differing);
+    std::printf("two blanks, moves differing: %d\n", differing);
+    // Levels I and II run the reference search, whose steps two blanks
+    // multiply most.
+    for (int level = LevelI; level <= LevelII; ++level) {
+        std::vector<BestMove> moves;
+        const Times t = Summary(TimeSearch(FindBestMove, level, blanks, moves));
+        std::printf("two blanks, level %d: %zu positions\n", level, blanks.size());
+        PrintTimes("new", t);
+    }
+    std::printf("\n");
     return differing == 0;
 }
 
@@ -193,5 +212,8 @@ int main(int argc, char** argv)
     bool ok = true;
     for (const std::string& path : paths)
         ok = Bench(path, games) && ok;
-    return ok ? 0 : 1;
+    std::printf("steps of work: at most %ld in one search, of the %ld a search may take; %d "
+                "searches spent them\n",
+                MostSteps, search_detail::WorkBudget::Default, RanOutOfSteps);
+    return ok && RanOutOfSteps == 0 ? 0 : 1;
 }

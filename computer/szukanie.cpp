@@ -112,6 +112,8 @@ void Record(char* word, int len)
 // word so far of len letters, while limit free squares remain before it.
 void LeftPart(int anchor, char* word, int len, int list, int limit)
 {
+    if (!TheRun.work.Step())
+        return;
     const SearchGraph& graph = TheSearchGraph;
     const LineSlot& at = Szukanie.line[anchor];
     const LetterBits available = Available();
@@ -154,6 +156,8 @@ void LeftPart(int anchor, char* word, int len, int list, int limit)
 // been filled (extended).
 void ExtendRight(int pos, char* word, int len, int list, bool endOfWord, bool extended)
 {
+    if (!TheRun.work.Step())
+        return;
     const SearchGraph& graph = TheSearchGraph;
     const LineSlot& slot = Szukanie.line[pos];
     if (slot.letter) {
@@ -209,6 +213,8 @@ void SearchLeftParts()
             continue;
         StartAlongLine() = a.pos - n;
         for (const LeftPartEntry& e : TheLeftParts.OfLength(n)) {
+            if (!TheRun.work.Step())
+                return;
             if (!TheAnchor.GoesThrough(at, e))
                 continue;
             // The left part lies on free squares: scored tile by tile.
@@ -267,6 +273,8 @@ void FindBestMove()
     TheAnchors.Collect(TheLines);
     TheLeftParts.List();
     TheAnchors.WalkBestFirst([](const Anchor& a) {
+        if (TheRun.work.Spent())
+            return false;
         TheRun.rank = a.rank;
         if (MayBeat(a.bound)) {
             SearchAnchor(a);
@@ -284,6 +292,12 @@ void FindBestMove()
 ZK_BIT_COUNT_END
 
 bool LastSearchListedLeftParts() { return fast::TheLeftParts.Listed(); }
+
+long LastSearchWork() { return TheRun.work.Used(); }
+
+bool LastSearchRanOutOfWork() { return TheRun.work.Spent(); }
+
+void LimitSearchWork(long steps) { TheRun.work.limit = steps; }
 
 void LimitListedLeftParts(int count) { fast::TheLeftParts.Limit(count); }
 

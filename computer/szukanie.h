@@ -31,3 +31,13 @@ bool LastSearchListedLeftParts();
 // How many left parts a search may list at the most, for the benchmark and
 // the tests: by default as many as the list holds (INT_MAX: that again).
 void LimitListedLeftParts(int count);
+
+// The steps of work the last search (of either search, at any level) took,
+// and whether it spent all it may take and ended with the best move found
+// by then.
+long LastSearchWork();
+bool LastSearchRanOutOfWork();
+
+// The steps each search may take from now on, for the benchmark and the
+// tests (by default WorkBudget::Default of szukanie_wspolne.h).
+void LimitSearchWork(long steps);

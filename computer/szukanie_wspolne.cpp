@@ -214,12 +214,14 @@ bool PrepareSearch(void (*crossSets)())
     TheRun.stopAbove = EarlyStopAbove(TheRun.level);
     TheRun.rank = TheRun.bestRank = 0;
     TheRun.keyed = false;
+    TheRun.work.Start();
     return true;
 }
 
 void TryCandidate(char* word, int len, void (*onCandidate)(int raw, int adjusted))
 {
     word[len] = 0;
+    TheRun.work.Take(WorkBudget::CandidateSteps);
     StanSzukania& s = Szukanie;
     s.candidateCount = 0;
     int blankTiles[MaxMoveBlanks] = {0, 0};

@@ -61,10 +61,38 @@ struct WordScore {
     int Raw() const { return sum * product + cross + (tiles == RackSlots ? AllTilesBonus : 0); }
 };
 
+// The work one search may do, in steps of its walks: a node of a sibling
+// list tried, a square a word is extended over, a left part tried at an
+// anchor. On the shipped dictionaries a search takes at most some hundred
+// thousand; a graph in which nearly every string is a word start (a
+// crafted file, say) could make one run for minutes, so a search that has
+// spent its steps ends with the best move it has found.
+struct WorkBudget {
+    // About a quarter of a second of the slowest steps on a desktop
+    // processor, and over fifty times what any search of the benchmark
+    // takes.
+    static constexpr long Default = 20'000'000;
+
+    long limit = Default; // the steps of each search
+    long left = 0;        // of the current search; below 0: spent
+
+    void Start() { left = limit; }
+    bool Spent() const { return left < 0; }
+    // Laying and scoring a candidate by the game's rule costs about as much
+    // as this many steps.
+    static constexpr long CandidateSteps = 16;
+
+    // Takes one step; false once the steps are spent.
+    [[gnu::always_inline]] bool Step() { return --left >= 0; }
+    void Take(long steps) { left -= steps; }
+    long Used() const { return limit - (left < 0 ? 0 : left); }
+};
+
 // What one search keeps besides Szukanie.
 struct SearchRun {
     int level = 0;                  // the player's Poziom (poziomy.h)
     int stopAbove = INT_MAX;        // its EarlyStopAbove
+    WorkBudget work;                // the steps the search may still take
     RackBound rack;                 // the whole rack
     LetterBits rackLetters = 0;     // letters with a tile left on the rack
     int lettersOfValue[MaxLetterValue + 1] = {}; // letter tiles left, by value
@@ -87,7 +115,9 @@ struct SearchRun {
 };
 extern SearchRun TheRun;
 
-inline bool Stopped() { return NajlepszyRuch.rawScore > TheRun.stopAbove; }
+// Whether the search has ended: the early stop of levels I and II, or its
+// steps are spent.
+inline bool Stopped() { return NajlepszyRuch.rawScore > TheRun.stopAbove || TheRun.work.Spent(); }
 
 // The small steps of the searches' inner loops are inlined into them (the
 // recursive loops are too large for the compiler to inline them itself).

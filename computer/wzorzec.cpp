@@ -70,13 +70,14 @@ void SearchPass(bool across)
 // For each node of the sibling list from list whose letter is in allowed
 // (and has a child list, with needChild): takes a tile for it, puts its
 // letter at word[len], calls visit(node, its record, letter index, whether
-// the tile is a blank) and gives the tile back. Stops at the early stop.
+// the tile is a blank) and gives the tile back. Each node is a step of the
+// search's work; stops when the search has stopped.
 template <class Visit>
 void ForEachLetter(int list, LetterBits allowed, bool needChild, char* word, int len, Visit visit)
 {
     const int end = Slownik::Limit();
     for (int i = list; i > 0 && i < end; ++i) {
-        if (Stopped())
+        if (!TheRun.work.Step() || Stopped())
             return;
         const Wezel& c = Slownik::Node(i);
         const int index = Placeable.index[c.letter];

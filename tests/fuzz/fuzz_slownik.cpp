@@ -72,11 +72,12 @@ Wezel Decode(const std::uint8_t* r)
     return n;
 }
 
-// Whether some sibling list holds a letter 'a' to 'z' twice. Lookups take
-// the first node of a letter while the search tries every node, and a search
-// over such lists can take minutes: the loader refuses them. Nodes no tile
-// matches (0, 'X', 'Y', 'Z') may repeat.
-bool ListsRepeatALetter()
+// Whether some sibling list holds a letter 'a' to 'z' twice, or more nodes
+// than a word list's lists need. Lookups take the first node of a letter
+// while the search tries every node, and every walk passes every node: the
+// loader refuses such lists. Nodes no tile matches (0, 'X', 'Y', 'Z') may
+// repeat.
+bool ListsRepeatALetterOrRunLong()
 {
     const int limit = Slownik::Limit();
     std::vector<char> start(static_cast<std::size_t>(limit) + 1, 0);
@@ -91,7 +92,7 @@ bool ListsRepeatALetter()
         bool seen[256] = {};
         for (int i = s; i < limit; ++i) {
             const Tile letter = Slownik::Node(i).letter;
-            if (IsLetterTile(letter) && seen[letter])
+            if ((IsLetterTile(letter) && seen[letter]) || i - s >= MaxListNodes)
                 return true;
             seen[letter] = true;
             if (Slownik::Node(i).lastSibling)
@@ -99,6 +100,29 @@ bool ListsRepeatALetter()
         }
     }
     return false;
+}
+
+// Whether a walk from the list at node list through letters 'a' to 'z'
+// comes back to a list on its path (onPath), so that its words have no end.
+// done marks lists from which no walk comes back.
+bool LeadsBack(int list, std::vector<char>& onPath, std::vector<char>& done)
+{
+    if (done[list])
+        return false;
+    if (onPath[list])
+        return true;
+    onPath[list] = 1;
+    bool back = false;
+    for (int i = list; !back && i < Slownik::Limit(); ++i) {
+        const Wezel& n = Slownik::Node(i);
+        if (IsLetterTile(n.letter) && n.firstChild > 0)
+            back = LeadsBack(n.firstChild, onPath, done);
+        if (n.lastSibling)
+            break;
+    }
+    onPath[list] = 0;
+    done[list] = !back;
+    return back;
 }
 
 // Words of letters 'a' to 'z' spelled by walking the graph depth first
@@ -173,8 +197,8 @@ void SearchAndCheck(Gra& gra, const std::string& rack, int level)
             before[x][y] = Plansza[x][y].tile;
 
     // The fast search chooses the reference's move on any graph the loader
-    // takes, cycles and shared lists included; each leaves the board as it
-    // found it once its letters are taken off.
+    // takes, shared lists included, unless either spent its steps of work;
+    // each leaves the board as it found it once its letters are taken off.
     if (level >= LevelIII) {
         const auto takeOff = [&] {
             for (int k = 0; k < NajlepszyRuch.tileCount; ++k)
@@ -182,10 +206,11 @@ void SearchAndCheck(Gra& gra, const std::string& rack, int level)
         };
         reference::FindBestMove();
         const BestMove expected = NajlepszyRuch;
+        const bool spent = LastSearchRanOutOfWork();
         takeOff();
         FindBestMove();
         takeOff();
-        FUZZ_CHECK(SameMove(NajlepszyRuch, expected));
+        FUZZ_CHECK(spent || LastSearchRanOutOfWork() || SameMove(NajlepszyRuch, expected));
         for (int x = 0; x < BoardSpan; ++x)
             for (int y = 0; y < BoardSpan; ++y)
                 FUZZ_CHECK(Plansza[x][y].tile == before[x][y]);
@@ -268,6 +293,10 @@ void SearchOnASmallBoard(const std::vector<std::string>& words, std::size_t size
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
     SilenceReaderMessages();
+    // A graph in which every string is a word start makes a search take all
+    // its steps; fewer keep each input within the fuzzer's timeout, and
+    // whatever a search has found when they are spent must still be legal.
+    LimitSearchWork(500'000);
     return 0;
 }
 
@@ -286,7 +315,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (int i = 0; i < records; ++i)
         FUZZ_CHECK(SameNode(Slownik::Node(i), Decode(data + DictionaryRecordBytes * i)));
 
-    FUZZ_CHECK(!ListsRepeatALetter());
+    FUZZ_CHECK(!ListsRepeatALetterOrRunLong());
+    if (records > TopLevelList) {
+        std::vector<char> onPath(records, 0), done(records, 0);
+        FUZZ_CHECK(!LeadsBack(TopLevelList, onPath, done));
+    }
     std::vector<std::string> words;
     std::string prefix;
     int budget = 4000;
