@@ -52,12 +52,14 @@ private:
     // false when they do not fit.
     bool ListFrom(LeftPartEntry& e, int list, int len, int longest);
 
-    LeftPartEntry entries_[Capacity];     // shortest first
-    LeftPartEntry unsorted_[Capacity];    // as listed
     int count_ = 0;
     int limit_ = Capacity;
     int ofLength_[search_detail::LeftPartLengths + 1] = {}; // entry n: the first of length n
     bool listed_ = false;
+    // The lists come last: a write past them leaves the object, where a
+    // sanitizer build stops it, instead of changing the count and the limit.
+    LeftPartEntry entries_[Capacity];     // shortest first
+    LeftPartEntry unsorted_[Capacity];    // as listed
 };
 
 extern LeftPartList TheLeftParts;
