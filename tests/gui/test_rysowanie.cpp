@@ -26,16 +26,6 @@ protected:
     static wxPoint SquareCorner(int x, int y) { return {(x - 1) * 16, (y - 1) * 16}; }
 };
 
-// Whether any pixel of the rectangle is near colour: a text was drawn in it.
-bool AnyPixelNear(const wxImage& image, const wxRect& r, const wxColour& c)
-{
-    for (int y = r.y; y < r.GetBottom(); ++y)
-        for (int x = r.x; x < r.GetRight(); ++x)
-            if (Near(image, {x, y}, c, 40))
-                return true;
-    return false;
-}
-
 } // namespace
 
 TEST_F(Drawing, BoardSquaresTilesAndMarks)
