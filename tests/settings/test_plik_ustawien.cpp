@@ -109,7 +109,8 @@ TEST_F(SettingsTest, FileOfNonNulBytesGivesBoundedTexts)
 
 TEST_F(SettingsTest, TileFolderLengthFromTheFile)
 {
-    const std::string fits(MaxTileFolder, 't'), over(MaxTileFolder + 1, 't');
+    // 88 characters: the longest folder that leaves room for its longest picture name.
+    const std::string fits(88, 't'), over(89, 't');
     dir.Write("Qovant.kfg", SettingsFile("b", fits));
     ASSERT_EQ(ReadSettingsPaths(), 0);
     EXPECT_EQ(TileFolder, fits);
