@@ -52,8 +52,6 @@ private:
     // false when they do not fit.
     bool ListFrom(LeftPartEntry& e, int list, int len, int longest);
 
-    LeftPartEntry entries_[Capacity];     // shortest first
-    LeftPartEntry unsorted_[Capacity];    // as listed
     int count_ = 0;
     // How many of the Capacity entries Limit keeps unused. Every member
     // starts at zero, so the list (2 MB) lies in zero-initialised storage
@@ -61,6 +59,10 @@ private:
     int unlisted_ = 0;
     int ofLength_[search_detail::LeftPartLengths + 1] = {}; // entry n: the first of length n
     bool listed_ = false;
+    // The lists come last: a write past them leaves the object, where a
+    // sanitizer build stops it, instead of changing the count and the limit.
+    LeftPartEntry entries_[Capacity];     // shortest first
+    LeftPartEntry unsorted_[Capacity];    // as listed
 };
 
 extern LeftPartList TheLeftParts;

@@ -10,7 +10,13 @@ bash scripts/deps.sh
 jobs=$(nproc)
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build build -j"$jobs"
-ctest --test-dir build --output-on-failure -j"$jobs"
+# This pass runs in a temporary folder of a long path (over 70 characters),
+# so that no test holds only while that path is short; the sanitizer pass
+# below runs in the machine's own.
+long_tmp=$(mktemp -d \
+    "${TMPDIR:-/tmp}/zertanik-tests-in-a-temporary-folder-whose-path-is-long-on-purpose-XXXXXX")
+trap 'rm -rf "$long_tmp"' EXIT
+TMPDIR=$long_tmp ctest --test-dir build --output-on-failure -j"$jobs"
 
 cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DZK_SANITIZE=ON -DZK_DATA=OFF
 cmake --build build-asan -j"$jobs"

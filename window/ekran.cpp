@@ -14,7 +14,8 @@ int openCanvases = 0;
 
 #ifndef NDEBUG
 // Aborts when the drawing on a canvas changed a pixel outside every area it
-// reported. A report of the whole buffer needs no comparison.
+// reported, or any pixel when it reported none. A report of the whole buffer
+// needs no comparison.
 void CheckReported(const wxBitmap& front, const wxImage& before, const std::vector<wxRect>& areas)
 {
     if (!front.IsOk() || !before.IsOk())

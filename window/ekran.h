@@ -9,12 +9,15 @@
 // drawing must be seen at once, not when the handler returns.
 //
 // The device context keeps no account of what its blits and pictures touch,
-// so the drawing functions report their areas (Touched); a canvas that got
-// no report invalidates the whole window. In a debug build (NDEBUG not
-// defined) a released canvas compares the front buffer with what it held
-// before and aborts, naming the pixel and the areas reported, when a pixel
-// changed outside every reported area: a drawing that does not report its
-// area would not reach the screen.
+// so every drawing reports its area (Touched), and a released canvas
+// invalidates the areas reported: a pixel drawn outside them would not reach
+// the screen. In a debug build (NDEBUG not defined) a released canvas
+// compares the front buffer with what it held before and aborts, naming the
+// pixel and the areas reported, when a pixel changed outside every reported
+// area; a canvas that got no report and changed a pixel aborts too, since
+// every drawing reports. A release build has no such check: there a canvas
+// that got no report invalidates the whole window, so that a drawing that
+// forgot its report still reaches the screen.
 #pragma once
 
 #include <vector>

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -58,7 +59,11 @@ TEST_F(SearchTest, NoMoveBeforeAnyDictionaryIsLoaded)
             const std::vector<int> before = Tiles();
             const bool none = Slownik::Limit() == 0 && player->Ruch() == 1
                               && NajlepszyRuch.tileCount == 0;
-            std::exit(none && Tiles() == before ? 0 : 1);
+            const int code = none && Tiles() == before ? 0 : 1;
+            // The exit skips the fixture's destructor: the copy's own
+            // temporary folder goes first.
+            std::filesystem::remove_all(dir.Path());
+            std::exit(code);
         },
         ::testing::ExitedWithCode(0), "");
 }

@@ -5,7 +5,10 @@
 // leave the same board.
 #include <algorithm>
 #include <climits>
+#include <cstdint>
+#include <optional>
 #include <random>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -449,6 +452,98 @@ TEST_F(SameAsReference, RackWithMoreLeftPartsThanAreListed)
         position.rack = RandomRack(rng, 2);
         Compare(position, "limit -1, board " + std::to_string(n));
         EXPECT_FALSE(LastSearchListedLeftParts());
+    }
+    LimitListedLeftParts(INT_MAX);
+}
+
+namespace {
+
+// Whether the rack makes letters, a blank ('X') standing for any letter.
+bool Makes(std::string rack, const std::string& letters)
+{
+    for (char c : letters) {
+        std::size_t at = rack.find(c);
+        if (at == std::string::npos)
+            at = rack.find('X');
+        if (at == std::string::npos)
+            return false;
+        rack.erase(at, 1);
+    }
+    return true;
+}
+
+// The left parts of a rack by their meaning, counted from the words alone:
+// the empty one, and each beginning of up to a rack less one letters (six at
+// most) of a longer word that the rack makes.
+std::size_t LeftPartCount(const std::vector<std::string>& words, const std::string& rack)
+{
+    const std::size_t longest = std::min<std::size_t>(rack.size() - 1, 6);
+    std::set<std::string> parts{""};
+    for (const std::string& w : words)
+        for (std::size_t n = 1; n <= longest && n < w.size() && Makes(rack, w.substr(0, n)); ++n)
+            parts.insert(w.substr(0, n));
+    return parts.size();
+}
+
+} // namespace
+
+// The search lists a rack's left parts whole up to 32,768 of them, at its
+// default limit and at any limit above, and grows them anchor by anchor past
+// that or past a lower limit; it agrees with the reference either way. The
+// words are every seven letters of a to g whose first six "abcde" and two
+// blanks make: that rack has more left parts than the list holds (a limit
+// above the list's size must not write past it), and "abcdz" and two blanks,
+// whose 'z' starts nothing, some thousands.
+TEST_F(SameAsReference, LeftPartsAreListedWholeUpToTheListsSize)
+{
+    std::vector<std::string> words;
+    for (int code = 0; code < 7 * 7 * 7 * 7 * 7 * 7; ++code) {
+        std::string w;
+        for (int n = code; w.size() < 6; n /= 7)
+            w += static_cast<char>('a' + n % 7);
+        if (Makes("abcdeXX", w))
+            words.push_back(w + 'a');
+    }
+    LoadWords(dir, words);
+    const struct {
+        const char* rack;
+        std::optional<int> limit; // none: the default
+        std::size_t fewest, most;
+        bool listed;
+    } cases[] = {
+        {"abcdzXX", {}, 4097, 32768, true},
+        {"abcdzXX", INT_MAX, 4097, 32768, true},
+        {"abcdzXX", 4096, 4097, 32768, false},
+        {"abcdeXX", INT_MAX, 32769, SIZE_MAX, false},
+        {"abcdeXX", {}, 32769, SIZE_MAX, false},
+    };
+    // The first move on an empty board, with the rack.
+    const auto firstMove = [](const char* rack) {
+        Position position;
+        for (int k = 0; k < RackSlots; ++k)
+            position.rack.slots[k] = static_cast<Tile>(rack[k]);
+        return position;
+    };
+    ClearBoard();
+    for (const auto& c : cases) {
+        const std::string where =
+            std::string(c.rack) + " limit " + (c.limit ? std::to_string(*c.limit) : "default");
+        const std::size_t count = LeftPartCount(words, c.rack);
+        EXPECT_GE(count, c.fewest) << where;
+        EXPECT_LE(count, c.most) << where;
+        if (c.limit)
+            LimitListedLeftParts(*c.limit);
+        Compare(firstMove(c.rack), where);
+        EXPECT_EQ(LastSearchListedLeftParts(), c.listed) << where;
+        LimitListedLeftParts(INT_MAX);
+    }
+    // A limit of exactly as many as the rack has lists them all, one fewer
+    // none of them.
+    const int count = static_cast<int>(LeftPartCount(words, "abcdzXX"));
+    for (const int limit : {count, count - 1}) {
+        LimitListedLeftParts(limit);
+        Compare(firstMove("abcdzXX"), "limit " + std::to_string(limit));
+        EXPECT_EQ(LastSearchListedLeftParts(), limit == count) << limit;
     }
     LimitListedLeftParts(INT_MAX);
 }

@@ -169,3 +169,14 @@ inline ::testing::AssertionResult Near(const wxImage& image, wxPoint p, const wx
            << "), want (" << int(want.Red()) << ", " << int(want.Green()) << ", "
            << int(want.Blue()) << ")";
 }
+
+// Whether any pixel of the rectangle is near colour: a text was drawn in it.
+inline bool AnyPixelNear(const wxImage& image, const wxRect& r, const wxColour& c,
+                         int tolerance = 40)
+{
+    for (int y = r.y; y <= r.GetBottom(); ++y)
+        for (int x = r.x; x <= r.GetRight(); ++x)
+            if (Near(image, {x, y}, c, tolerance))
+                return true;
+    return false;
+}

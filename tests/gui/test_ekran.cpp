@@ -64,8 +64,8 @@ wxPoint Centre(const wxWindow* w) { return w->GetPosition() + w->GetSize() / 2; 
 // The first pixel of area where the two images differ, if any.
 ::testing::AssertionResult SamePixels(const wxImage& a, const wxImage& b, const wxRect& area)
 {
-    for (int y = area.y; y < area.GetBottom(); ++y)
-        for (int x = area.x; x < area.GetRight(); ++x) {
+    for (int y = area.y; y <= area.GetBottom(); ++y)
+        for (int x = area.x; x <= area.GetRight(); ++x) {
             const wxColour other(b.GetRed(x, y), b.GetGreen(x, y), b.GetBlue(x, y));
             if (auto same = Near(a, {x, y}, other, 4); !same)
                 return same;
@@ -291,7 +291,7 @@ TEST_F(ScreenOfTheGame, ButtonsStayAfterADragIntoAnExchangeSlot)
 // A letter dropped into an exchange slot redraws the info panel over what
 // the move status drew just before: a name long enough to reach past the
 // middle of the panel shows on the screen as a full redraw shows it, not
-// drawn twice over itself.
+// drawn twice over itself, and so does the whole window.
 TEST_F(ScreenOfTheGame, InfoPanelAfterADropIntoAnExchangeSlotIsAsPainted)
 {
     OpenSeats("h", {"abcdefg"});
@@ -301,8 +301,11 @@ TEST_F(ScreenOfTheGame, InfoPanelAfterADropIntoAnExchangeSlotIsAsPainted)
     Drag(RackPoint(0), {ExchangePoint(0)});
     ASSERT_EQ(frame->tura.exchangeCount, 1);
     const wxImage dropped = Settled();
+    // The name's row, in the highlight colour of the player to move,
+    // reaches past the window's middle.
+    EXPECT_TRUE(AnyPixelNear(dropped, wxRect(125, 0, 115, 24), wxColour(0, 224, 5), 60));
     frame->Redraw(true);
-    EXPECT_TRUE(SamePixels(dropped, Settled(), InfoPanelArea));
+    EXPECT_TRUE(SamePixels(dropped, Settled(), wxRect(dropped.GetSize())));
 }
 
 // A computer's challenge: the bottom strip as the screen shows it when the
@@ -449,11 +452,8 @@ TEST_F(ScreenOfTheGame, WholeHintLinesAfterABlankGetsItsLetter)
     const wxRect hints(0, 105, 240, 35);
     const wxImage shown = Settled();
     // The first line reaches past the window's middle.
-    bool textBeyondMiddle = false;
-    for (int y = hints.y; y < hints.GetBottom(); ++y)
-        for (int x = 125; x < 240; ++x)
-            textBeyondMiddle |= Near(shown, {x, y}, wxColour(255, 255, 0), 60);
-    EXPECT_TRUE(textBeyondMiddle);
+    EXPECT_TRUE(AnyPixelNear(shown, wxRect(125, hints.y, 115, hints.height),
+                             wxColour(255, 255, 0), 60));
     frame->Redraw(true);
     EXPECT_TRUE(SamePixels(shown, Settled(), hints));
 }

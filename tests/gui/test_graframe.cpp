@@ -48,7 +48,7 @@ TEST_F(GameWindow, ButtonsAsBuilt)
             // Created in the order of the table.
             EXPECT_EQ(children[order++]->GetId(), c.id);
         }
-        EXPECT_EQ(frame->GetClientSize(), GameWindowSize);
+        EXPECT_EQ(frame->GetClientSize(), wxSize(240, 270));
         EXPECT_EQ(frame->boardView, 1);
         // A human's first move status empties the hint lines and names him.
         EXPECT_STREQ(frame->hintLine1, humanFirst ? "" : "The first word must cross");
@@ -245,7 +245,7 @@ TEST_F(GameWindow, PaintsTheTiledBackground)
     Open("h");
     frame->Show();
     PumpEvents();
-    EXPECT_EQ(frame->GetClientSize(), GameWindowSize);
+    EXPECT_EQ(frame->GetClientSize(), wxSize(240, 270));
     frame->Refresh();
     frame->Update();
     PumpEvents();

@@ -100,7 +100,7 @@ TEST_F(UnderAManager, ClientAreasAreTheGamesSize)
     TheStMenu->GetEventHandler()->ProcessEvent(start);
     ASSERT_NE(TheGraFrame, nullptr);
     Settle(TheGraFrame);
-    EXPECT_EQ(TheGraFrame->GetClientSize(), GameWindowSize);
+    EXPECT_EQ(TheGraFrame->GetClientSize(), wxSize(240, 270));
 }
 
 // The options' file dialog keeps its client area under the manager's frame,

@@ -310,8 +310,7 @@ TEST_F(Turns, TheCaptionHoldsANameAsItIsCutToTheWindow)
         PumpEvents();
         wxMilliSleep(100);
         PumpEvents();
-        EXPECT_EQ(frame->GetClientSize().x, GameWindowSize.x);
-        EXPECT_EQ(frame->GetClientSize().y, GameWindowSize.y);
+        EXPECT_EQ(frame->GetClientSize(), wxSize(240, 270));
         EXPECT_EQ(frame->GetSize().x, size.x);
         if (!c.caption.empty()) {
             EXPECT_EQ(Caption(), c.caption);
@@ -319,7 +318,7 @@ TEST_F(Turns, TheCaptionHoldsANameAsItIsCutToTheWindow)
             const wxString shown = Caption();
             EXPECT_TRUE(shown.StartsWith("Player: Nameless Name")) << shown;
             EXPECT_TRUE(shown.EndsWith("...")) << shown;
-            EXPECT_LE(frame->GetMenuBar()->GetTextExtent(shown).x, GameWindowSize.x - 16);
+            EXPECT_LE(frame->GetMenuBar()->GetTextExtent(shown).x, 240 - 16);
         }
         Close();
     }

@@ -1,6 +1,7 @@
 // Stylus input of the game window: pressing, dragging and dropping tiles,
 // taking them back, and the letter of a blank tile.
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 #include <wx/app.h>
@@ -316,6 +317,93 @@ TEST_F(Stylus, EdgesOfTheHitAreas)
     EXPECT_EQ(Plansza[1][3].tile, 0);
     EXPECT_EQ(Rack(), "a.bcdef"); // into the first empty slot
     ExpectIdle();
+}
+
+// Each rack slot, exchange slot and board square is hit from its first pixel
+// to its last, and one pixel beyond is the next one or nothing. Rack slots
+// are hit from x = 126, 16 pixels each, up to 233 and for y from 247 to 258;
+// exchange slots from x = 124 (then 123 + 16 e) to 138 + 16 e, up to 234,
+// for y from 219 to 233; a dragged tile is over square (x div 16 + 1,
+// y div 16 + 1) for 0 < x, y < 240, and a press on it for 0 <= x, y < 240.
+TEST_F(Stylus, EachSlotAndSquareIsHitFromItsFirstToItsLastPixel)
+{
+    struct Hit {
+        int x, y;
+        int slot; // -1: none
+    };
+    std::vector<Hit> rack{{RackPoint(3).x, 247, 3}, {RackPoint(3).x, 258, 3},
+                          {RackPoint(3).x, 246, -1}, {RackPoint(3).x, 259, -1}};
+    std::vector<Hit> exchange{{ExchangePoint(3).x, 219, 3}, {ExchangePoint(3).x, 233, 3},
+                              {ExchangePoint(3).x, 218, -1}, {ExchangePoint(3).x, 234, -1}};
+    for (int k = 0; k < RackSlots; ++k) {
+        const int first = 126 + 16 * k, last = k < 6 ? 141 + 16 * k : 233;
+        rack.insert(rack.end(), {{first, 252, k}, {last, 252, k}, {first - 1, 252, k - 1},
+                                 {last + 1, 252, k < 6 ? k + 1 : -1}});
+        const int firstE = k > 0 ? 123 + 16 * k : 124, lastE = k < 6 ? 138 + 16 * k : 234;
+        exchange.insert(exchange.end(), {{firstE, 226, k}, {lastE, 226, k},
+                                         {firstE - 1, 226, k - 1},
+                                         {lastE + 1, 226, k < 6 ? k + 1 : -1}});
+    }
+
+    OpenWithRack("abcdefg");
+    for (const Hit& h : rack) {
+        Press(h.x, h.y);
+        EXPECT_EQ(frame->DragState, h.slot < 0 ? DragIdle : DragPressed) << h.x << ", " << h.y;
+        if (h.slot >= 0) {
+            EXPECT_EQ(frame->draggedLetter, "abcdefg"[h.slot]) << h.x << ", " << h.y;
+        }
+        Release(h.x, h.y);
+    }
+    EXPECT_EQ(Rack(), "abcdefg");
+
+    // The exchange slot a dragged tile is previewed in.
+    ToInfoView();
+    Press(RackPoint(0).x, RackPoint(0).y);
+    Move(RackPoint(0).x, RackPoint(0).y);
+    for (const Hit& h : exchange) {
+        Move(h.x, h.y);
+        EXPECT_EQ(frame->tura.highlightedExchangeSlot, h.slot) << h.x << ", " << h.y;
+    }
+    Release(0, 0);
+    ExpectIdle();
+    EXPECT_EQ(frame->tura.exchangeCount, 0);
+
+    // The square a dragged tile is over, in the board view again: each
+    // column's and row's first and last pixel (1, not 0, for the first),
+    // and the board's edges.
+    ToInfoView();
+    ASSERT_TRUE(frame->boardView);
+    Press(RackPoint(0).x, RackPoint(0).y);
+    Move(RackPoint(0).x, RackPoint(0).y);
+    for (int c = 1; c <= BoardSize; ++c)
+        for (const int along : {c > 1 ? 16 * (c - 1) : 1, 16 * c - 1})
+            for (const wxPoint p : {wxPoint(along, 120), wxPoint(120, along)}) {
+                Move(p.x, p.y);
+                const Punkt want = p.x == along ? Punkt{c, 8} : Punkt{8, c};
+                EXPECT_EQ(frame->hoverSquare, want) << p.x << ", " << p.y;
+            }
+    for (const wxPoint p : {wxPoint(0, 120), wxPoint(240, 120), wxPoint(120, 0), wxPoint(120, 240)}) {
+        Move(p.x, p.y);
+        EXPECT_EQ(frame->hoverSquare, (Punkt{-1, -1})) << p.x << ", " << p.y;
+    }
+    Release(0, 0);
+    ExpectIdle();
+
+    // A press takes back a tile laid this turn from its square's first pixel
+    // to its last, and not from one pixel beyond.
+    const struct { wxPoint at; bool takesBack; } presses[] = {
+        {{112, 112}, true}, {{127, 127}, true}, {{112, 127}, true}, {{127, 112}, true},
+        {{111, 112}, false}, {{128, 127}, false}, {{112, 111}, false}, {{127, 128}, false}};
+    for (const auto& p : presses) {
+        Lay(0, 8, 8);
+        ASSERT_EQ(Plansza[8][8].tile, 'a');
+        Press(p.at.x, p.at.y);
+        Release(p.at.x, p.at.y);
+        EXPECT_EQ(Plansza[8][8].tile, p.takesBack ? 0 : 'a') << p.at.x << ", " << p.at.y;
+        if (!p.takesBack)
+            RightPress(SquarePoint(8, 8).x, SquarePoint(8, 8).y);
+        EXPECT_EQ(Rack(), "abcdefg") << p.at.x << ", " << p.at.y;
+    }
 }
 
 TEST_F(Stylus, OtherMouseEventsChangeNothing)

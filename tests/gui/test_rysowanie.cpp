@@ -3,6 +3,7 @@
 // and the comparison that checks the areas drawings report.
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -25,16 +26,6 @@ protected:
     }
     static wxPoint SquareCorner(int x, int y) { return {(x - 1) * 16, (y - 1) * 16}; }
 };
-
-// Whether any pixel of the rectangle is near colour: a text was drawn in it.
-bool AnyPixelNear(const wxImage& image, const wxRect& r, const wxColour& c)
-{
-    for (int y = r.y; y < r.GetBottom(); ++y)
-        for (int x = r.x; x < r.GetRight(); ++x)
-            if (Near(image, {x, y}, c, 40))
-                return true;
-    return false;
-}
 
 } // namespace
 
@@ -314,3 +305,54 @@ TEST(FrontBufferCheck, FindsAChangedPixelOutsideTheReportedAreas)
         EXPECT_EQ(ChangedOutside(before, after, c.areas), c.found);
     }
 }
+
+#ifndef NDEBUG
+// In a debug build a released canvas whose drawing changed a pixel outside
+// every area it reported stops the program, naming the first such pixel and
+// the areas; a canvas with no report is no exception. A drawing inside its
+// areas, or under a report of the whole window, goes on.
+TEST_F(Drawing, ACanvasThatChangedAPixelOutsideItsReportsAborts)
+{
+    // Each abort comes in a fresh run of this program, which opens the window
+    // as this run does (a fork would copy the toolkit's threads in whatever
+    // state they are) and removes its own data folder before it draws.
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    OpenWithRack("abcdefg");
+    const auto draw = [this](const std::vector<wxRect>& reported, const wxRect& drawn) {
+        FrontCanvas canvas(frame);
+        for (const wxRect& r : reported)
+            canvas.Changed(r);
+        canvas.SetPen(*wxTRANSPARENT_PEN);
+        canvas.SetBrush(wxBrush(wxColour(255, 0, 255)));
+        canvas.DrawRectangle(drawn);
+    };
+    const struct {
+        const char* what;
+        std::vector<wxRect> reported;
+        wxRect drawn;
+        const char* told; // what the abort says; null: no abort
+    } cases[] = {
+        {"outside the area", {{0, 0, 10, 10}}, {20, 30, 2, 2},
+         "pixel \\(20, 30\\) .* reported: \\(0, 0, 10, 10\\)"},
+        {"one right of the area", {{0, 0, 10, 10}}, {10, 4, 1, 1}, "pixel \\(10, 4\\) "},
+        {"one below the second area", {{0, 0, 10, 10}, {50, 60, 5, 5}}, {52, 65, 1, 1},
+         "pixel \\(52, 65\\) .* reported: \\(0, 0, 10, 10\\) \\(50, 60, 5, 5\\)"},
+        {"no report", {}, {20, 30, 2, 2}, "pixel \\(20, 30\\) .* reported: none"},
+        {"inside the area", {{0, 0, 10, 10}}, {8, 8, 2, 2}, nullptr},
+        {"the whole window reported", {{0, 0, 240, 270}}, {20, 30, 2, 2}, nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.told) {
+            EXPECT_DEATH(
+                {
+                    std::filesystem::remove_all(tree.Path());
+                    draw(c.reported, c.drawn);
+                },
+                c.told);
+        } else {
+            draw(c.reported, c.drawn);
+        }
+    }
+}
+#endif

@@ -737,14 +737,20 @@ TEST_F(StartWindow, DictionaryChosenIsLoadedWithASplashThatGoesAtIdle)
 // label's font). Going into a folder and back up in the dialog keeps it clean.
 TEST_F(StartWindow, FileDialogsNameTheirFolderCleanAndFitted)
 {
+    namespace fs = std::filesystem;
     const std::string deep = "/a-folder-with-a-long-name/and-another-just-as-long/data";
-    std::filesystem::create_directories(tree.Path() + deep + "/slowniki/sub");
-    std::filesystem::create_directories(tree.Path() + "/tlo");
-    std::filesystem::create_directories(tree.Path() + "/bin");
+    fs::create_directories(tree.Path() + deep + "/slowniki/sub");
+    fs::create_directories(tree.Path() + "/bin");
+    // The folder that fits has a length of its own, "/tmp/zktest-XXXXXX/tlo",
+    // wherever the temporary folder is.
+    const TempDir shortFolder("/tmp");
+    fs::create_directories(shortFolder.Path() + "/tlo");
+    fs::create_directories(shortFolder.Path() + "/bin");
     const struct { std::string data; int button; std::string folder; bool fits; } cases[] = {
-        {tree.Path() + "/bin/..//./", ID_BACKGROUND, tree.Path() + "/tlo", true},
-        {tree.Path() + "/bin/.." + deep + "/", ID_DICTIONARY, tree.Path() + deep + "/slowniki",
-         false},
+        {shortFolder.Path() + "/bin/..//./", ID_BACKGROUND,
+         fs::canonical(shortFolder.Path() + "/tlo").string(), true},
+        {tree.Path() + "/bin/.." + deep + "/", ID_DICTIONARY,
+         fs::canonical(tree.Path() + deep + "/slowniki").string(), false},
     };
     StMenu* m = Start();
     for (const auto& c : cases) {
@@ -1219,13 +1225,15 @@ TEST_F(StartWindow, StartUpTellsOnceWhatItCannotUse)
         const SettingsBytes b = EncodeSettings(r);
         Data("Qovant.kfg", std::vector<std::uint8_t>(b.begin(), b.end()));
     };
-    const std::string folder = tree.Path() + "/slowniki/folder.slo";
-    std::filesystem::create_directories(folder);
-    const std::string missing = tree.Path() + "/slowniki/PL20030923.slo";
+    // The files of the data folder named in logical form, as the game saves
+    // them: the record's 99 bytes hold them however long the folder's path is.
+    const std::string folder = "slowniki/folder.slo", missing = "slowniki/PL20030923.slo";
+    std::filesystem::create_directories(tree.Path() + "/" + folder);
     const struct { std::string dictionary, told; } cases[] = {
         {"/dev/zero", "Dictionary '/dev/zero': it is not a regular file."},
-        {folder, "Dictionary '" + folder + "': it is a folder."},
-        {missing, "Dictionary '" + missing + "': can't open it: No such file or directory."},
+        {InstallFolder + folder, "Dictionary '" + tree.Path() + "/" + folder + "': it is a folder."},
+        {InstallFolder + missing, "Dictionary '" + tree.Path() + "/" + missing
+                                      + "': can't open it: No such file or directory."},
     };
     for (const auto& c : cases) {
         settingsNaming(c.dictionary);

@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <csignal>
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <string>
 
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include "tests/settings/settings_fixture.h"
 
@@ -21,6 +23,29 @@ Bytes SettingsFile(const std::string& background, const std::string& folder)
 }
 
 const Bytes Stored = SettingsFile("a/tlo.JPG", "a/plansza");
+
+// What run writes to standard error, read through a pipe: a file size limit
+// in force while it runs would cut the file a capture to a file writes.
+template <typename Run> std::string StandardErrorOf(Run run)
+{
+    int ends[2];
+    if (pipe(ends) != 0)
+        return "no pipe";
+    std::fflush(stderr);
+    const int saved = dup(STDERR_FILENO);
+    dup2(ends[1], STDERR_FILENO);
+    close(ends[1]);
+    run();
+    std::fflush(stderr);
+    dup2(saved, STDERR_FILENO);
+    close(saved);
+    std::string text;
+    char buffer[256];
+    for (ssize_t n; (n = read(ends[0], buffer, sizeof buffer)) > 0;)
+        text.append(buffer, static_cast<std::size_t>(n));
+    close(ends[0]);
+    return text;
+}
 
 } // namespace
 
@@ -108,7 +133,8 @@ TEST(SettingsSeats, RefusedExactlyWhenMended)
 
 TEST_F(SettingsTest, TileFolderLengthFromTheFile)
 {
-    const std::string fits(MaxTileFolder, 't'), over(MaxTileFolder + 1, 't');
+    // 88 characters: the longest folder that leaves room for its longest picture name.
+    const std::string fits(88, 't'), over(89, 't');
     dir.Write("Qovant.kfg", SettingsFile("b", fits));
     ASSERT_EQ(ReadSettingsPaths(), 0);
     EXPECT_EQ(TileFolder, fits);
@@ -179,11 +205,12 @@ TEST_F(SettingsTest, FailedWriteReturnsOneAndKeepsTheOldFile)
     const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
     ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
     FileFault fault;
-    testing::internal::CaptureStderr();
-    const int result = WriteSettingsFile(SettingsFilePath, other, &fault);
-    setrlimit(RLIMIT_FSIZE, &saved);
+    int result = 0;
+    const std::string logged = StandardErrorOf([&] {
+        result = WriteSettingsFile(SettingsFilePath, other, &fault);
+        setrlimit(RLIMIT_FSIZE, &saved);
+    });
     std::signal(SIGXFSZ, oldHandler);
-    const std::string logged = testing::internal::GetCapturedStderr();
 
     EXPECT_EQ(result, 1);
     // The failure names the settings file, not the new file beside it.

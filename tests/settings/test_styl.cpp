@@ -36,12 +36,12 @@ protected:
 TEST_F(StyleTest, ValidStyleChangesOnlyBackgroundFolderAndColours)
 {
     for (const std::size_t length : {std::size_t(712), std::size_t(713)}) {
-        Bytes bytes = StyleBytes("graf/tlo/tlo1.JPG", std::string(MaxTileFolder, 'f'));
+        Bytes bytes = StyleBytes("graf/tlo/tlo1.JPG", std::string(88, 'f'));
         bytes.resize(length);
         const std::string path = dir.Write("style/s.tmt", bytes);
         ASSERT_EQ(ApplyStyleFile(path.c_str()), 0) << length;
         EXPECT_STREQ(BackgroundPath, "graf/tlo/tlo1.JPG");
-        EXPECT_EQ(TileFolder, std::string(MaxTileFolder, 'f'));
+        EXPECT_EQ(TileFolder, std::string(88, 'f'));
         EXPECT_EQ(TextColour, (Rgb{200, 100, 50}));
         EXPECT_EQ(HighlightColour, (Rgb{1, 2, 3}));
         EXPECT_STREQ(DictionaryPath, DefaultDictionaryPath);
@@ -65,7 +65,7 @@ TEST_F(StyleTest, BadStyleChangesNothing)
         {"no highlight blue", shortFile, "it is shorter than a style (711 of 712 bytes)"},
         {"background without NUL", background, "its background picture path is empty or damaged"},
         {"folder without NUL", folder, "its picture folder path is empty or damaged"},
-        {"folder too long", StyleBytes("b", std::string(MaxTileFolder + 1, 'f')),
+        {"folder too long", StyleBytes("b", std::string(89, 'f')),
          "its picture folder path is too long"},
         {"empty folder", StyleBytes("b", ""), "its picture folder path is empty or damaged"},
         {"empty background", StyleBytes("", "graf/plansza/noc"),

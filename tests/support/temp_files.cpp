@@ -9,9 +9,11 @@
 
 namespace fs = std::filesystem;
 
-TempDir::TempDir()
+TempDir::TempDir() : TempDir(fs::temp_directory_path().string()) {}
+
+TempDir::TempDir(const std::string& parent)
 {
-    std::string pattern = (fs::temp_directory_path() / "zktest-XXXXXX").string();
+    std::string pattern = (fs::path(parent) / "zktest-XXXXXX").string();
     if (!mkdtemp(pattern.data()))
         ADD_FAILURE() << "mkdtemp failed";
     path_ = pattern;

@@ -8,7 +8,10 @@
 
 class TempDir {
 public:
+    // A new folder in the system's temporary folder ($TMPDIR, else /tmp).
     TempDir();
+    // A new folder in parent, for a test that needs a path of a known length.
+    explicit TempDir(const std::string& parent);
     ~TempDir();
     TempDir(const TempDir&) = delete;
     TempDir& operator=(const TempDir&) = delete;
