@@ -177,8 +177,13 @@ void StMenu::ReloadBackground()
 int StMenu::ReadSettings()
 {
     Ustawienia record;
-    if (LoadSettings(record) != 0)
-        return 1;
+    {
+        // Start-up has just read the file for its paths and told what is
+        // wrong with it (MyApp::OnInit): this second reading tells nothing.
+        const FaultsToldAlready told;
+        if (LoadSettings(record) != 0)
+            return 1;
+    }
     for (int k = 0; k < SeatCount; ++k) {
         slotTypes[k] = record.TypGracza[k];
         SetNameField(nameFields[k], record.names[k]);

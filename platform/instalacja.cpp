@@ -175,11 +175,19 @@ std::string LogicalPath(const std::string& real)
 
 std::string FileFault::Text() const { return kind + " '" + file + "': " + what; }
 
+namespace {
+int faultsToldAlready = 0; // FaultsToldAlready living
+} // namespace
+
+FaultsToldAlready::FaultsToldAlready() { ++faultsToldAlready; }
+FaultsToldAlready::~FaultsToldAlready() { --faultsToldAlready; }
+
 int RefuseFile(FileFault* fault, const char* kind, const std::string& file,
                const std::string& what, bool missing)
 {
     FileFault f{kind, file, what, missing};
-    std::fprintf(stderr, "Error: %s\n", f.Text().c_str());
+    if (!faultsToldAlready)
+        std::fprintf(stderr, "Error: %s\n", f.Text().c_str());
     if (fault)
         *fault = std::move(f);
     return 1;

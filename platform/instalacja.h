@@ -54,6 +54,16 @@ struct FileFault {
 int RefuseFile(FileFault* fault, const char* kind, const std::string& file,
                const std::string& what, bool missing = false);
 
+// While one lives, RefuseFile describes a fault without logging it: for a
+// file read a second time, whose faults its first reading has told.
+class FaultsToldAlready {
+public:
+    FaultsToldAlready();
+    ~FaultsToldAlready();
+    FaultsToldAlready(const FaultsToldAlready&) = delete;
+    FaultsToldAlready& operator=(const FaultsToldAlready&) = delete;
+};
+
 // fopen of a logical path. A file that cannot be opened, and for reading one
 // that is a folder or no regular file, gives nullptr; the failure is logged on
 // standard error and described in fault as a file of the given kind.

@@ -1262,8 +1262,20 @@ TEST_F(StartWindow, StartUpTellsOnceWhatItCannotUse)
     const std::string settings = SettingsFile();
     const std::string dictionary = tree.Path() + "/slowniki/PL20030923.slo";
     Data("Qovant.kfg", std::vector<std::uint8_t>(712, 0));
+    testing::internal::CaptureStderr();
     Start();
+    const std::string logged = testing::internal::GetCapturedStderr();
     std::vector<std::string> told = TakeMessageBoxes();
+    // Each fault has one line on standard error, as it has one paragraph,
+    // though start-up reads the settings file twice.
+    const auto lines = [&](const std::string& text) {
+        int n = 0;
+        for (auto at = logged.find(text); at != std::string::npos; at = logged.find(text, at + 1))
+            ++n;
+        return n;
+    };
+    EXPECT_EQ(lines("Error: settings file '" + settings + "': it is shorter than"), 1) << logged;
+    EXPECT_EQ(lines("Error: dictionary '" + dictionary + "'"), 1) << logged;
     ASSERT_EQ(told.size(), 1u);
     EXPECT_EQ(told[0], "Settings file '" + settings + "': it is shorter than the 713-byte record "
                        "(712 bytes).\nThe built-in settings are used. The file is kept as "
