@@ -183,6 +183,24 @@ GraphWriter IncreasingLetters()
     return g;
 }
 
+// Lists of the most nodes a list may hold filling the file: 'a' to 'z'
+// ending words, each letter's children the rest of its list after it, then
+// blank nodes whose children start from the list's end backwards. Every
+// node starts a list, inside another, met in both orders.
+GraphWriter OverlappingBlocks()
+{
+    GraphWriter g;
+    while (g.Size() + MaxListNodes <= Full) {
+        const int first = g.AddAlphabet(0, true, false);
+        const int end = first + MaxListNodes - 1;
+        for (int k = 0; k + 1 < Alphabet; ++k)
+            g.SetChild(first + k, first + k + 1);
+        for (int node = first + Alphabet; node <= end; ++node)
+            g.Add(end - (node - first - Alphabet), 0, false, node == end);
+    }
+    return g;
+}
+
 // A 26-ary tree of 'a' to 'z' lists, laid out level by level until the file
 // is full: every string of up to three letters and many of four are words.
 GraphWriter WideTree()
@@ -238,6 +256,9 @@ std::vector<CraftedDictionary> CraftedDictionaries()
          EveryString(false, 38, false).Bytes()},
         {"increasing", "one list a to z, each letter's children the rest of it",
          IncreasingLetters().Bytes()},
+        {"blocks", "64-node lists filling the file, every node starting a list inside its own, "
+                   "met in both orders",
+         OverlappingBlocks().Bytes()},
         {"wide-tree", "a tree of a to z lists filling the file: every string of up to three "
                       "letters a word",
          WideTree().Bytes()},
