@@ -709,19 +709,27 @@ TEST_F(StartWindow, DictionaryChosenIsLoadedWithASplashThatGoesAtIdle)
     PumpEvents();
     EXPECT_EQ(splashes(), 0);
 
-    // A file that is no dictionary: the player is told, the words stay.
-    TakeMessageBoxes();
-    const std::string bad = Data("slowniki/bad.slo", {0, 0, 0, 0});
-    AnswerFileDialog(wxID_OK, "Choose dictionary", "Dictionaries (*.slo)|*.slo", bad);
-    Click(m->dictionaryButton, ID_DICTIONARY);
-    EXPECT_TRUE(Slownik::IsWord("ac"));
-    EXPECT_EQ(std::string(DictionaryPath), std::string(InstallFolder) + "slowniki/two.slo");
-    PumpEvents();
-    EXPECT_EQ(splashes(), 0);
-    const std::vector<std::string> told = TakeMessageBoxes();
-    ASSERT_EQ(told.size(), 1u);
-    EXPECT_EQ(told[0], "Dictionary '" + bad + "': it holds no word list (4 bytes).\n"
-                       "The dictionary loaded before stays in use.");
+    // A file that is no dictionary, and one whose only list is its own
+    // child list (words without end): the player is told, the words stay.
+    const struct { std::vector<std::uint8_t> bytes; const char* what; } bad[] = {
+        {{0, 0, 0, 0}, "it holds no word list (4 bytes)"},
+        {{0, 0, 0, 0, 0, 0, 0, 0, 1, 1 + 30},
+         "it is damaged: the list at node 1 leads back into itself"},
+    };
+    for (const auto& b : bad) {
+        TakeMessageBoxes();
+        const std::string path = Data("slowniki/bad.slo", b.bytes);
+        AnswerFileDialog(wxID_OK, "Choose dictionary", "Dictionaries (*.slo)|*.slo", path);
+        Click(m->dictionaryButton, ID_DICTIONARY);
+        EXPECT_TRUE(Slownik::IsWord("ac"));
+        EXPECT_EQ(std::string(DictionaryPath), std::string(InstallFolder) + "slowniki/two.slo");
+        PumpEvents();
+        EXPECT_EQ(splashes(), 0);
+        const std::vector<std::string> told = TakeMessageBoxes();
+        ASSERT_EQ(told.size(), 1u);
+        EXPECT_EQ(told[0], "Dictionary '" + path + "': " + b.what
+                               + ".\nThe dictionary loaded before stays in use.");
+    }
 
     // Cancelled: the dictionary and its path stay.
     AnswerNextDialog(wxID_CANCEL);
