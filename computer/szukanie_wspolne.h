@@ -64,13 +64,12 @@ struct WordScore {
 // The work one search may do, in steps of its walks: a node of a sibling
 // list tried, a square a word is extended over, a left part tried at an
 // anchor. On the shipped dictionaries a search takes at most some hundred
-// thousand; a graph in which nearly every string is a word start (a
+// thousand (the benchmark prints the most); a graph in which nearly every string is a word start (a
 // crafted file, say) could make one run for minutes, so a search that has
 // spent its steps ends with the best move it has found.
 struct WorkBudget {
-    // About a quarter of a second of the slowest steps on a desktop
-    // processor, and over fifty times what any search of the benchmark
-    // takes.
+    // A few tenths of a second of the slowest steps on a desktop
+    // processor, and thirty times what any search of the benchmark takes.
     static constexpr long Default = 20'000'000;
 
     long limit = Default; // the steps of each search
