@@ -1,8 +1,8 @@
 // Crafted dictionary files (bench/spreparowane.h): a damaged one is refused
 // with what is wrong and the dictionary before stays in use; one the loader
-// takes is searched at every level, and each search ends (the suite's
-// timeout catches one that runs for seconds) with a move of the
-// dictionary's words, or with none.
+// takes is searched at every level, and each search ends within its steps of
+// work (the suite's timeout catches a load or a search that runs for
+// minutes) with a move of the dictionary's words, or with none.
 #include <algorithm>
 #include <ostream>
 #include <set>
@@ -78,6 +78,10 @@ TEST_P(CraftedFile, IsRefusedOrSearchedToAnEnd)
         game.Load(*hardest);
         FindBestMove();
         EXPECT_TRUE(MoveFormsWords()) << "level " << level;
+        // A search takes at most 20 million steps of work: on a graph of
+        // every string, unbounded, one takes over a billion (seconds, and
+        // a minute under the sanitizers).
+        EXPECT_LE(LastSearchWork(), 20'000'000) << "level " << level;
     }
 }
 
