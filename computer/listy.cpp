@@ -98,30 +98,13 @@ bool SearchGraph::Build()
     }
     const std::vector<std::uint8_t> longest = FindLongest(nodes);
 
-    // For each node, what the rest of its list holds, in one pass from the
-    // end (a list starting inside another is that one's rest): its letters,
-    // whether one comes twice, and its first letter node. A list's letters
-    // are then read by stepping from letter to letter, however many other
-    // nodes lie between them and however the lists overlap.
-    std::vector<std::uint32_t> restLetters(limit, 0);
-    std::vector<std::uint8_t> restRepeats(limit, 0);
-    std::vector<int> firstLetter(limit, 0);
-    for (int i = limit - 1; i >= 1; --i) {
-        const Source& n = nodes[i];
-        const bool alone = n.last || i + 1 >= limit;
-        std::uint32_t letters = alone ? 0 : restLetters[i + 1];
-        restRepeats[i] = alone ? 0 : restRepeats[i + 1];
-        firstLetter[i] = alone ? 0 : firstLetter[i + 1];
-        if (n.index) {
-            const std::uint32_t bit = std::uint32_t{1} << n.index;
-            restRepeats[i] |= (letters & bit) != 0;
-            letters |= bit;
-            firstLetter[i] = i;
-        }
-        restLetters[i] = letters;
-    }
+    // Each list's letters, a repeat among them and its first letter node,
+    // from the rest of its list: a list's letters are read by stepping from
+    // letter to letter, however many other nodes lie between them and
+    // however the lists overlap.
+    const std::vector<ListRest> rest = ListRests(&Slownik::Node(0), limit);
     const auto nextLetter = [&](int i) {
-        return nodes[i].last || i + 1 >= limit ? 0 : firstLetter[i + 1];
+        return nodes[i].last || i + 1 >= limit ? 0 : rest[i + 1].firstLetter;
     };
 
     // Each list start reachable from the top-level list gets a header, in
@@ -134,27 +117,27 @@ bool SearchGraph::Build()
         pending.pop_back();
         if (headerOf[start])
             continue;
-        if (restRepeats[start])
+        if (rest[start].repeats)
             return false; // a letter twice in one list
-        for (int i = firstLetter[start]; i; i = nextLetter(i))
+        for (int i = rest[start].firstLetter; i; i = nextLetter(i))
             if (nodes[i].child && !headerOf[nodes[i].child])
                 pending.push_back(nodes[i].child);
         headerOf[start] = static_cast<int>(size);
         starts.push_back(start);
-        size += HeaderWords + CountBits(restLetters[start]);
+        size += HeaderWords + CountBits(rest[start].letters);
         if (size > MaxWords)
             return false;
     }
     words_.assign(size, 0);
     for (const int start : starts) {
         const int h = headerOf[start];
-        words_[h] = restLetters[start];
+        words_[h] = rest[start].letters;
         words_[h + 2] = longest[start];
     }
     for (const int start : starts) {
         const int h = headerOf[start];
         std::uint32_t then = 0;
-        for (int i = firstLetter[start]; i; i = nextLetter(i)) {
+        for (int i = rest[start].firstLetter; i; i = nextLetter(i)) {
             const Source& n = nodes[i];
             const int child = n.child ? headerOf[n.child] : 0;
             then |= words_[child];

@@ -52,6 +52,24 @@ void Slownik::AddRecord(const std::uint8_t* record)
 
 int Slownik::Load(FileFault* fault) { return DictionaryPath ? LoadFile(DictionaryPath, fault) : 1; }
 
+std::vector<ListRest> ListRests(const Wezel* nodes, int count)
+{
+    std::vector<ListRest> rest(static_cast<std::size_t>(std::max(count, 0)));
+    for (int i = count - 1; i >= 1; --i) {
+        const Wezel& n = nodes[i];
+        ListRest r = n.lastSibling || i + 1 == count ? ListRest{} : rest[i + 1];
+        if (IsLetterTile(n.letter)) {
+            const std::uint32_t bit = std::uint32_t{1} << LetterIndex(n.letter);
+            r.repeats |= (r.letters & bit) != 0;
+            r.letters |= bit;
+            r.firstLetter = i;
+        }
+        r.length = static_cast<std::uint8_t>(std::min(r.length + 1, MaxListNodes + 1));
+        rest[i] = r;
+    }
+    return rest;
+}
+
 namespace {
 
 // The one owner of an open dictionary file: it is closed however the read
@@ -86,35 +104,6 @@ std::string ReadRecords(std::FILE* file, std::vector<std::uint8_t>& records)
         have += got;
     }
     return std::string();
-}
-
-// What the rest of a node's sibling list holds, from the node to the
-// list's end.
-struct ListRest {
-    std::uint32_t letters = 0; // bit i: letter index i, letters 'a' to 'z' only
-    int length = 0;            // its nodes, counted up to one past MaxListNodes
-    bool repeats = false;      // a letter 'a' to 'z' twice
-};
-
-// The rest of every node's list, in one pass from the file's end: a list
-// that starts inside another is that one's rest, so lists met in any order
-// and overlapping however they may cost one step a node.
-std::vector<ListRest> ListRests(const std::vector<Wezel>& nodes)
-{
-    const int size = static_cast<int>(nodes.size());
-    std::vector<ListRest> rest(nodes.size());
-    for (int i = size - 1; i >= 1; --i) {
-        const Wezel& n = nodes[i];
-        ListRest r = n.lastSibling || i + 1 == size ? ListRest{} : rest[i + 1];
-        if (IsLetterTile(n.letter)) {
-            const std::uint32_t bit = std::uint32_t{1} << LetterIndex(n.letter);
-            r.repeats |= (r.letters & bit) != 0;
-            r.letters |= bit;
-        }
-        r.length = std::min(r.length + 1, MaxListNodes + 1);
-        rest[i] = r;
-    }
-    return rest;
 }
 
 // Why the list starting at node start is no list of a word graph, or empty.
@@ -208,7 +197,7 @@ std::string GraphFault(const std::vector<std::uint8_t>& records)
             return "it is damaged: node " + std::to_string(r) + " points past the end of the file";
         nodes[r] = Slownik::DecodeRecord(record);
     }
-    const std::vector<ListRest> rest = ListRests(nodes);
+    const std::vector<ListRest> rest = ListRests(nodes.data(), size);
     std::string what = size > TopLevelList ? ListFault(rest, TopLevelList) : std::string();
     for (int r = 0; r < size && what.empty(); ++r)
         if (nodes[r].firstChild > 0)

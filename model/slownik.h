@@ -34,6 +34,21 @@ extern char* DictionaryPath;
 // The kind of file a dictionary is, in the messages about one.
 extern const char DictionaryKind[];
 
+// What the rest of a node's sibling list holds, from the node to the list's
+// end.
+struct ListRest {
+    std::uint32_t letters = 0; // bit i: letter index i, of the letters 'a' to 'z' only
+    int firstLetter = 0;       // its first node of such a letter, 0: none
+    std::uint8_t length = 0;   // its nodes, counted up to MaxListNodes + 1
+    bool repeats = false;      // a letter 'a' to 'z' twice
+};
+// The rest of the list of each of nodes[0, count) (node 0's is left empty),
+// in one pass from the end: a list that starts inside another is that one's
+// rest, so lists met in any order and overlapping however they may cost one
+// step a node. The loader checks each list by it, and the search reads each
+// list's letters by it.
+std::vector<ListRest> ListRests(const Wezel* nodes, int count);
+
 // A cross-check pattern, prefix '?' suffix, split at its '?'.
 struct CrossPattern {
     const std::uint8_t* prefix = nullptr;
