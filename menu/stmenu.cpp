@@ -178,8 +178,8 @@ int StMenu::ReadSettings()
 {
     Ustawienia record;
     {
-        // Start-up has just read the file for its paths and told what is
-        // wrong with it (MyApp::OnInit): this second reading tells nothing.
+        // StartProgram's first reading has told what is wrong with the
+        // file: this second one tells nothing.
         const FaultsToldAlready told;
         if (LoadSettings(record) != 0)
             return 1;
