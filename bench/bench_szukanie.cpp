@@ -3,7 +3,8 @@
 // on every one of them at each level, one after the other, and their chosen
 // moves compared. The signature, the sum of the best raw scores per level,
 // changes whenever the moves chosen change; the two searches' lines must be
-// identical. Then the same positions with two blanks on the rack are timed
+// identical. A digest of every move FindBestMove chose tells two builds
+// apart where the signature may not. Then the same positions with two blanks on the rack are timed
 // at levels III and IV with the list of the rack's left parts held to 4,096
 // and at its full size, their moves compared, and at levels I and II. Last,
 // the most steps of work any one search took, next to what a search may
@@ -16,6 +17,7 @@
 #include <algorithm>
 #include <chrono>
 #include <climits>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -55,6 +57,31 @@ Times Summary(std::vector<double> times)
     t.p99 = at(0.99);
     t.max = times.back();
     return t;
+}
+
+// Folds move m, every field SameMove compares, into the FNV-1a digest h: the
+// digest of all chosen moves changes whenever one of them does, where the
+// signature may not.
+std::uint64_t Digest(std::uint64_t h, const BestMove& m)
+{
+    const auto fold = [&h](long v) {
+        for (int b = 0; b < 4; ++b, v >>= 8)
+            h = (h ^ static_cast<std::uint8_t>(v)) * 1099511628211ull;
+    };
+    fold(m.tileCount);
+    for (int k = 0; k < m.tileCount; ++k) {
+        fold(m.squares[k].x);
+        fold(m.squares[k].y);
+        fold(m.letters[k]);
+    }
+    fold(m.rawScore);
+    fold(m.adjustedScore);
+    fold(m.blankCount);
+    for (int k = 0; k < m.blankCount; ++k)
+        fold(m.blankTiles[k]);
+    for (const int n : m.rackAfter)
+        fold(n);
+    return h;
 }
 
 // The most steps of work one search took, and the searches that spent all
@@ -170,6 +197,7 @@ bool Bench(const std::string& path, int games)
                 std::chrono::duration<double, std::milli>(Clock::now() - t0).count());
 
     long signature[2][LevelIV + 1] = {};
+    std::uint64_t digest = 14695981039346656037ull;
     int differing = 0;
     for (int level = LevelI; level <= LevelIV; ++level) {
         std::vector<BestMove> before, after;
@@ -178,6 +206,7 @@ bool Bench(const std::string& path, int games)
         for (std::size_t k = 0; k < positions.size(); ++k) {
             signature[0][level] += before[k].rawScore;
             signature[1][level] += after[k].rawScore;
+            digest = Digest(digest, after[k]);
             differing += !SameMove(before[k], after[k]);
         }
         std::printf("level %d: %zu positions\n", level, positions.size());
@@ -192,7 +221,9 @@ bool Bench(const std::string& path, int games)
         std::printf("signature %-9s I %ld, II %ld, III %ld, IV %ld\n", names[s],
                     signature[s][LevelI], signature[s][LevelII], signature[s][LevelIII],
                     signature[s][LevelIV]);
-    std::printf("moves differing: %d\n\n", differing);
+    std::printf("moves differing: %d\n", differing);
+    std::printf("digest of the chosen moves %016llx\n\n",
+                static_cast<unsigned long long>(digest));
     return BenchLeftPartCapacity(positions) && differing == 0;
 }
 
