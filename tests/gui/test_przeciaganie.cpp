@@ -97,11 +97,14 @@ TEST_F(Stylus, ARepaintInMidDragKeepsThePreview)
 
 TEST_F(Stylus, NoTargetSendsTheTileBackToItsSlot)
 {
-    const struct { const char* what; bool info; wxPoint to; } cases[] = {
-        {"occupied square", false, SquarePoint(8, 8)},
-        {"board edge x = 0", false, {0, 50}},
-        {"outside the window", false, {-20, 300}},
-        {"info view, nowhere", true, {200, 100}},
+    // slot: the rack slot the tile comes from ('a' + slot), the last one too.
+    const struct { const char* what; int slot; bool info; wxPoint to; } cases[] = {
+        {"occupied square", 2, false, SquarePoint(8, 8)},
+        {"board edge x = 0", 2, false, {0, 50}},
+        {"outside the window", 2, false, {-20, 300}},
+        {"info view, nowhere", 2, true, {200, 100}},
+        {"last slot, occupied square", 6, false, SquarePoint(8, 8)},
+        {"last slot, info view, nowhere", 6, true, {200, 100}},
     };
     for (const auto& c : cases) {
         OpenWithRack("abcdefg");
@@ -109,14 +112,15 @@ TEST_F(Stylus, NoTargetSendsTheTileBackToItsSlot)
         frame->Redraw(false);
         if (c.info)
             ToInfoView();
-        Drag(RackPoint(2), {SquarePoint(3, 3), c.to});
+        Drag(RackPoint(c.slot), {SquarePoint(3, 3), c.to});
         ExpectIdle();
         EXPECT_EQ(Rack(), "abcdefg") << c.what;
         EXPECT_EQ(frame->tura.placedCount, 0) << c.what;
         EXPECT_EQ(Plansza[8][8].tile, 'q') << c.what;
         EXPECT_EQ(Plansza[3][3].tile, 0) << c.what;
         const wxImage screen = Screen();
-        EXPECT_TRUE(Near(screen, RackPoint(2), TileColour('c'))) << c.what;
+        EXPECT_TRUE(Near(screen, RackPoint(c.slot), TileColour(static_cast<char>('a' + c.slot))))
+            << c.what;
         if (!c.info) {
             EXPECT_TRUE(Near(screen, SquarePoint(3, 3), SquareColour(SqPlain))) << c.what;
             EXPECT_TRUE(Near(screen, SquarePoint(8, 8), TileColour('q'))) << c.what;
@@ -474,16 +478,19 @@ TEST_F(Stylus, TakingTilesBack)
 
 TEST_F(Stylus, CaptureLostInMidDragKeepsTheTile)
 {
-    const struct { const char* what; bool info; wxPoint over; } cases[] = {
-        {"over a free square", false, SquarePoint(4, 4)},
-        {"over an exchange slot", true, ExchangePoint(3)},
+    // slot: the rack slot the tile comes from ('a' + slot), the last one too.
+    const struct { const char* what; int slot; bool info; wxPoint over; } cases[] = {
+        {"over a free square", 3, false, SquarePoint(4, 4)},
+        {"over an exchange slot", 3, true, ExchangePoint(3)},
+        {"last slot, over a free square", 6, false, SquarePoint(4, 4)},
+        {"last slot, over an exchange slot", 6, true, ExchangePoint(3)},
     };
     for (const auto& c : cases) {
         OpenWithRack("abcdefg");
         if (c.info)
             ToInfoView();
-        Press(RackPoint(3).x, RackPoint(3).y);
-        Move(RackPoint(3).x, RackPoint(3).y);
+        Press(RackPoint(c.slot).x, RackPoint(c.slot).y);
+        Move(RackPoint(c.slot).x, RackPoint(c.slot).y);
         Move(c.over.x, c.over.y);
         ASSERT_TRUE(frame->HasCapture()) << c.what;
         CaptureThief::Steal();
@@ -494,7 +501,8 @@ TEST_F(Stylus, CaptureLostInMidDragKeepsTheTile)
         // On the screen as soon as the loss is handled: the tile back in its
         // slot, and nothing of it where it hovered.
         const wxImage screen = ShownClientArea(frame);
-        EXPECT_TRUE(Near(screen, RackPoint(3), TileColour('d'))) << c.what;
+        EXPECT_TRUE(Near(screen, RackPoint(c.slot), TileColour(static_cast<char>('a' + c.slot))))
+            << c.what;
         EXPECT_TRUE(Near(screen, c.over, c.info ? wxColour(10, 10, 245) : SquareColour(SqPlain)))
             << c.what;
         // The release that follows finds nothing to drop.
