@@ -3,9 +3,11 @@
 // the crafted positions, next to the shipped dictionaries of the data tree.
 // It prints, for each file, the load time (or why it is refused), the time of
 // the first search after the load (level III, which builds the search's
-// graph), and per level the slowest search with its steps of work, and how
-// many searches spent their steps. Exits with 1 when a search took more than
-// a second.
+// graph), and per level and search (levels III and IV by the reference
+// search too, which a processor without the bit count instruction runs) the
+// slowest search with its steps of work and their time each, and how many
+// searches spent their steps. Exits with 1 when a search took more than a
+// second.
 //
 //   bench_spreparowane [--write DIR] [NAME...]
 //
@@ -22,8 +24,11 @@
 #include <unistd.h>
 
 #include "bench/spreparowane.h"
+#include "computer/poziomy.h"
 #include "computer/szukanie.h"
 #include "computer/szukanie_wspolne.h"
+#include "computer/wzorzec.h"
+#include "model/poziom.h"
 #include "model/slownik.h"
 #include "platform/instalacja.h"
 
@@ -50,16 +55,16 @@ struct Slowest {
     int ranOut = 0;
 };
 
-// Searches every position at level; the slowest search, its work, and how
-// many ran out of work.
-Slowest SearchAll(int level, const std::vector<Position>& positions)
+// Searches every position at level with search; the slowest search, its
+// work, and how many ran out of work.
+Slowest SearchAll(void (*search)(), int level, const std::vector<Position>& positions)
 {
     SearchGame game(level);
     Slowest s;
     for (const Position& p : positions) {
         game.Load(p);
         const auto t0 = Clock::now();
-        FindBestMove();
+        search();
         const double ms = MillisecondsSince(t0);
         if (ms > s.ms) {
             s.ms = ms;
@@ -84,7 +89,7 @@ bool Bench(const char* name, const std::string& path, const std::vector<Position
     // The first search after a load builds the search's own graph.
     double first = 0;
     {
-        SearchGame game(3);
+        SearchGame game(LevelIII);
         game.Load(positions[positions.size() / 2]);
         const auto t1 = Clock::now();
         FindBestMove();
@@ -93,12 +98,21 @@ bool Bench(const char* name, const std::string& path, const std::vector<Position
     std::printf("%-19s load %8.1f ms  %6d nodes  first search %7.1f ms\n", name, load,
                 Slownik::Count(), first);
     bool fast = first < 1000;
-    for (int level = 1; level <= 4; ++level) {
-        const Slowest s = SearchAll(level, positions);
-        std::printf("%19s level %d: slowest %7.1f ms (%9ld steps), %d of %zu out of steps\n", "",
-                    level, s.ms, s.work, s.ranOut, positions.size());
-        fast = fast && s.ms < 1000;
-    }
+    // Levels I and II run the reference search; III and IV run it too, as
+    // on a processor without the bit count instruction.
+    for (int level = LevelI; level <= LevelIV; ++level)
+        for (const bool reference : {false, true}) {
+            if (reference && StopsEarly(level))
+                continue;
+            const Slowest s =
+                SearchAll(reference ? reference::FindBestMove : FindBestMove, level, positions);
+            std::printf("%19s level %d%s: slowest %7.1f ms (%9ld steps, %.2f ns a step), %d of %zu "
+                        "out of steps\n",
+                        "", level, reference ? " reference" : "", s.ms, s.work,
+                        s.work ? s.ms * 1e6 / static_cast<double>(s.work) : 0.0, s.ranOut,
+                        positions.size());
+            fast = fast && s.ms < 1000;
+        }
     return fast;
 }
 

@@ -6,9 +6,11 @@
 // identical. A digest of every move FindBestMove chose tells two builds
 // apart where the signature may not. Then the same positions with two blanks on the rack are timed
 // at levels III and IV with the list of the rack's left parts held to 4,096
-// and at its full size, their moves compared, and at levels I and II. Last,
-// the most steps of work any one search took, next to what a search may
-// take: a search that spent them all would have ended early (exit code 1).
+// and at its full size, their moves compared, at levels I and II, and by the
+// reference search at levels III and IV (which a processor without the bit
+// count instruction runs). Last, the most steps of work one search took on
+// each path, next to what a search may take: a search that spent them all
+// would have ended early (exit code 1).
 //
 //   bench_szukanie [FILE.slo] [GAMES]
 //
@@ -21,6 +23,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -84,15 +87,19 @@ std::uint64_t Digest(std::uint64_t h, const BestMove& m)
     return h;
 }
 
-// The most steps of work one search took, and the searches that spent all
-// they may take.
-long MostSteps = 0;
+// The most steps of work one search took on each path (the search, its
+// level and the racks), and the searches that spent all they may take.
+std::map<std::string, long> MostSteps;
 int RanOutOfSteps = 0;
 
-// Times search on every position at level; the chosen moves go to moves.
+const char* const LevelNames[] = {"", "I", "II", "III", "IV"};
+
+// Times search on every position at level; the chosen moves go to moves,
+// the most steps one took to MostSteps[path].
 std::vector<double> TimeSearch(void (*search)(), int level, const std::vector<Position>& positions,
-                               std::vector<BestMove>& moves)
+                               std::vector<BestMove>& moves, const std::string& path)
 {
+    long& most = MostSteps[path + ", level " + LevelNames[level]];
     SearchGame game(level);
     std::vector<double> times;
     times.reserve(positions.size());
@@ -103,7 +110,7 @@ std::vector<double> TimeSearch(void (*search)(), int level, const std::vector<Po
         search();
         times.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
         moves.push_back(NajlepszyRuch);
-        MostSteps = std::max(MostSteps, LastSearchWork());
+        most = std::max(most, LastSearchWork());
         RanOutOfSteps += LastSearchRanOutOfWork();
     }
     return times;
@@ -113,24 +120,6 @@ void PrintTimes(const char* name, const Times& t)
 {
     std::printf("  %-9s mean %.3f ms, median %.3f ms, p99 %.3f ms, max %.3f ms\n", name, t.mean,
                 t.median, t.p99, t.max);
-}
-
-// Positions with two of their rack's tiles (the first two) turned into
-// blanks; positions whose rack holds fewer than two tiles are left out.
-std::vector<Position> WithTwoBlanks(const std::vector<Position>& positions)
-{
-    std::vector<Position> blanks;
-    for (Position p : positions) {
-        int turned = 0;
-        for (Tile& t : p.rack.slots)
-            if (t && turned < 2) {
-                t = BlankTile;
-                ++turned;
-            }
-        if (turned == 2)
-            blanks.push_back(p);
-    }
-    return blanks;
 }
 
 int Listed = 0; // searches that listed the rack's left parts
@@ -153,11 +142,13 @@ bool BenchLeftPartCapacity(const std::vector<Position>& positions)
         std::vector<BestMove> before, after;
         LimitListedLeftParts(Small);
         Listed = 0;
-        const Times small = Summary(TimeSearch(SearchCountingListed, level, blanks, before));
+        const Times small = Summary(TimeSearch(SearchCountingListed, level, blanks, before,
+                                               "FindBestMove, two blanks, 4,096 left parts"));
         const int listedSmall = Listed;
         LimitListedLeftParts(Large);
         Listed = 0;
-        const Times large = Summary(TimeSearch(SearchCountingListed, level, blanks, after));
+        const Times large = Summary(
+            TimeSearch(SearchCountingListed, level, blanks, after, "FindBestMove, two blanks"));
         for (std::size_t k = 0; k < blanks.size(); ++k)
             differing += !SameMove(before[k], after[k]);
         std::printf("two blanks, level %d: %zu positions, left parts listed in %d (4,096) and "
@@ -171,12 +162,17 @@ bool BenchLeftPartCapacity(const std::vector<Position>& positions)
     }
     std::printf("two blanks, moves differing: %d\n", differing);
     // Levels I and II run the reference search, whose steps two blanks
-    // multiply most.
-    for (int level = LevelI; level <= LevelII; ++level) {
+    // multiply most, and so do III and IV without the bit count instruction.
+    for (int level = LevelI; level <= LevelIV; ++level) {
         std::vector<BestMove> moves;
-        const Times t = Summary(TimeSearch(FindBestMove, level, blanks, moves));
+        const bool withoutBitCount = level >= LevelIII;
+        const Times t =
+            Summary(withoutBitCount ? TimeSearch(reference::FindBestMove, level, blanks, moves,
+                                      "reference search, two blanks")
+                         : TimeSearch(FindBestMove, level, blanks, moves,
+                                      "FindBestMove (the reference), two blanks"));
         std::printf("two blanks, level %d: %zu positions\n", level, blanks.size());
-        PrintTimes("new", t);
+        PrintTimes(withoutBitCount ? "reference" : "new", t);
     }
     std::printf("\n");
     return differing == 0;
@@ -201,8 +197,10 @@ bool Bench(const std::string& path, int games)
     int differing = 0;
     for (int level = LevelI; level <= LevelIV; ++level) {
         std::vector<BestMove> before, after;
-        const Times old = Summary(TimeSearch(reference::FindBestMove, level, positions, before));
-        const Times now = Summary(TimeSearch(FindBestMove, level, positions, after));
+        const Times old = Summary(
+            TimeSearch(reference::FindBestMove, level, positions, before, "reference search"));
+        const Times now =
+            Summary(TimeSearch(FindBestMove, level, positions, after, "FindBestMove"));
         for (std::size_t k = 0; k < positions.size(); ++k) {
             signature[0][level] += before[k].rawScore;
             signature[1][level] += after[k].rawScore;
@@ -243,8 +241,10 @@ int main(int argc, char** argv)
     bool ok = true;
     for (const std::string& path : paths)
         ok = Bench(path, games) && ok;
-    std::printf("steps of work: at most %ld in one search, of the %ld a search may take; %d "
-                "searches spent them\n",
-                MostSteps, search_detail::WorkBudget::Default, RanOutOfSteps);
+    std::printf("steps of work, the most one search took (a search may take %ld):\n",
+                search_detail::WorkBudget::Default);
+    for (const auto& [path, most] : MostSteps)
+        std::printf("  %-58s %11ld\n", path.c_str(), most);
+    std::printf("searches that spent them: %d\n", RanOutOfSteps);
     return ok && RanOutOfSteps == 0 ? 0 : 1;
 }

@@ -111,6 +111,22 @@ std::vector<Position> PlaySelfPlayGames(int games, int players, int level, unsig
     return positions;
 }
 
+std::vector<Position> WithTwoBlanks(const std::vector<Position>& positions)
+{
+    std::vector<Position> blanks;
+    for (Position p : positions) {
+        int turned = 0;
+        for (Tile& t : p.rack.slots)
+            if (t && turned < 2) {
+                t = BlankTile;
+                ++turned;
+            }
+        if (turned == 2)
+            blanks.push_back(p);
+    }
+    return blanks;
+}
+
 SearchGame::SearchGame(int level)
 {
     gra_.players = 1;

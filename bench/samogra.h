@@ -27,6 +27,10 @@ struct Position {
 // another from a bag shuffled by seed; returns every position searched.
 std::vector<Position> PlaySelfPlayGames(int games, int players, int level, unsigned seed);
 
+// The positions with the first two tiles of their rack turned into blanks;
+// those whose rack holds fewer than two tiles are left out.
+std::vector<Position> WithTwoBlanks(const std::vector<Position>& positions);
+
 // A running game of one computer player of the given level, set as TheGra
 // for as long as it lives, to search positions in.
 class SearchGame {

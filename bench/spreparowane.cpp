@@ -1,5 +1,6 @@
 #include "bench/spreparowane.h"
 
+#include <cstring>
 #include <random>
 
 #include "model/litery.h"
@@ -212,6 +213,44 @@ GraphWriter WideTree()
     return g;
 }
 
+// Every string of 2 to 5 letters that holds a vowel (a, e, i, o, u or y)
+// is a word: the graph mkslo compiles from such a list, nearly nine million
+// words in 215 nodes. Its searches are long but not endless: nearly every
+// word a rack can lay is one, and the best is hard to tell from the rest.
+GraphWriter DenseWords()
+{
+    constexpr int Longest = 5;
+    const auto vowel = [](int k) { return std::strchr("aeiouy", 'a' + k) != nullptr; };
+    // The letters of the list after n letters, with or without a vowel
+    // among them: after four without one, only a vowel makes a word.
+    const auto letters = [&](int n, int withVowel) {
+        std::vector<int> list;
+        for (int k = 0; k < Alphabet; ++k)
+            if (n + 1 < Longest || withVowel || vowel(k))
+                list.push_back(k);
+        return list;
+    };
+    // The lists by the letters before them, the top-level list first.
+    int start[Longest][2] = {};
+    for (int n = 0, next = TopLevelList; n < Longest; ++n)
+        for (int v = n == 0 ? 0 : 1; v >= 0; --v) {
+            start[n][v] = next;
+            next += static_cast<int>(letters(n, v).size());
+        }
+    GraphWriter g;
+    for (int n = 0; n < Longest; ++n)
+        for (int v = n == 0 ? 0 : 1; v >= 0; --v) {
+            const std::vector<int> list = letters(n, v);
+            for (std::size_t i = 0; i < list.size(); ++i) {
+                const bool withVowel = v || vowel(list[i]);
+                g.Add(n + 1 < Longest ? start[n + 1][withVowel] : 0,
+                      static_cast<Tile>('a' + list[i]), n >= 1 && withVowel,
+                      i + 1 == list.size());
+            }
+        }
+    return g;
+}
+
 // Words 'a' to 'z' with a blank node and an 'X' node in the top-level list
 // whose children lead back to it: a loop no tile can enter.
 GraphWriter LoopThroughNoTile()
@@ -264,6 +303,7 @@ std::vector<CraftedDictionary> CraftedDictionaries()
          WideTree().Bytes()},
         {"loop-no-tile", "a to z, and a blank node and an X whose children lead back",
          LoopThroughNoTile().Bytes()},
+        {"dense", "every string of 2 to 5 letters holding a vowel a word", DenseWords().Bytes()},
     };
 }
 
@@ -272,12 +312,27 @@ std::vector<Position> CraftedPositions()
     const char* racks[] = {"abcdefg", "abcdeXX"};
     std::vector<Position> positions;
     std::mt19937 rng(20030923);
-    for (int board = 0; board < 4; ++board) {
+    for (int board = 0; board < 7; ++board) {
         Position base;
         base.firstMove = board == 0;
-        for (int k = 0; k < 12 && board > 0; ++k)
-            base.tiles[1 + rng() % BoardSize][1 + rng() % BoardSize] =
-                static_cast<Tile>('a' + rng() % Alphabet);
+        const auto letter = [&] { return static_cast<Tile>('a' + rng() % Alphabet); };
+        for (int k = 0; k < 12 && board > 0 && board < 4; ++k)
+            base.tiles[1 + rng() % BoardSize][1 + rng() % BoardSize] = letter();
+        // The last two boards: runs of 4 to 12 tiles across and down, so
+        // that words pass many tiles and each is looked up in its list.
+        for (int run = 0; run < 3 * (board - 3) && board < 6; ++run) {
+            const bool across = rng() % 2;
+            const int length = 4 + rng() % 9;
+            const int x = 1 + rng() % BoardSize, y = 1 + rng() % BoardSize;
+            for (int k = 0; k < length && (across ? x : y) + k <= BoardSize; ++k)
+                base.tiles[across ? x + k : x][across ? y : y + k] = letter();
+        }
+        // The last: every square taken but the middle row and column, so
+        // that each new tile makes a cross word of seven tiles or more.
+        for (int x = 1; x <= BoardSize && board == 6; ++x)
+            for (int y = 1; y <= BoardSize; ++y)
+                if (x != CentreSquare && y != CentreSquare)
+                    base.tiles[x][y] = letter();
         for (const char* rack : racks) {
             Position p = base;
             for (int k = 0; k < RackSlots; ++k)

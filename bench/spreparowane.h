@@ -21,7 +21,8 @@ struct CraftedDictionary {
 // Every crafted file, the loader's largest among them.
 std::vector<CraftedDictionary> CraftedDictionaries();
 
-// The positions the crafted files are searched on: an empty board and
-// boards with scattered tiles (many anchors), with a rack of seven letters
-// and one with two blanks.
+// The positions the crafted files are searched on: an empty board, boards
+// with scattered tiles (many anchors), boards with long runs of tiles and
+// one full but for its middle row and column (long cross words), with a
+// rack of seven letters and one with two blanks.
 std::vector<Position> CraftedPositions();

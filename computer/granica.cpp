@@ -103,7 +103,7 @@ void LineBound::Prepare(bool across, int n, const RackBound& rack)
         SquareBound& b = squares_[pos];
         b.colourClass = p->colourClass;
         b.wordMultiplier = p->wordMultiplier;
-        b.value = b.cross = b.crossSum = 0;
+        b.value = b.cross = b.crossSum = b.crossTiles = 0;
         b.crossWord = b.fillable = false;
         if (slot.letter) {
             b.value = TileValues[p->tile];
@@ -118,9 +118,9 @@ void LineBound::Prepare(bool across, int n, const RackBound& rack)
             tileCount_[b.colourClass] = CountedValue(b.colourClass, b.colourClass);
             tripled |= TripledBit(b.colourClass);
         }
-        for (const Pole* c = p - side; c->tile; c -= side)
+        for (const Pole* c = p - side; c->tile; c -= side, ++b.crossTiles)
             b.crossSum += TileValues[c->tile];
-        for (const Pole* c = p + side; c->tile; c += side)
+        for (const Pole* c = p + side; c->tile; c += side, ++b.crossTiles)
             b.crossSum += TileValues[c->tile];
         b.crossWord = p[-side].tile || p[side].tile;
         if (b.crossWord)

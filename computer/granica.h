@@ -33,6 +33,7 @@ struct SquareBound {
     int crossSum = 0;       // the value of its cross word's tiles
     std::int8_t colourClass = 0;
     std::int8_t wordMultiplier = 1;
+    std::int8_t crossTiles = 0; // the tiles of its cross word
     bool crossWord = false; // a tile beside it across the line
     bool fillable = false;  // the rack has a letter its set allows
 };

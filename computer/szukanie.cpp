@@ -104,15 +104,16 @@ void ExtendRight(int pos, char* word, int len, int list, bool endOfWord, bool ex
 // the game's rule only when that may win.
 void Record(char* word, int len)
 {
+    TheRun.work.Take(WorkBudget::WordSteps);
     if (MayBeat(RankedScore(TheRun.score.Raw(), StartAlongLine())))
-        TryCandidate(word, len, nullptr);
+        TryCandidate(word, len, TheSearchControl.onCandidate);
 }
 
 // Grows the left parts before the anchor at position anchor from list, the
 // word so far of len letters, while limit free squares remain before it.
 void LeftPart(int anchor, char* word, int len, int list, int limit)
 {
-    if (!TheRun.work.Step())
+    if (!TheRun.work.Step(WorkBudget::LeftPartSteps))
         return;
     const SearchGraph& graph = TheSearchGraph;
     const LineSlot& at = Szukanie.line[anchor];
@@ -131,8 +132,9 @@ void LeftPart(int anchor, char* word, int len, int list, int limit)
     // part goes on neither through the anchor nor to a longer left part is
     // not tried.
     const bool longer = limit > 1 && MayBeat(TheAnchor.LeftPartsFrom(len + 2, len + limit));
-    const std::uint32_t letters = graph.Letters(list);
-    for (LetterBits m = letters & available; m; m &= m - 1) {
+    const LetterBits tried = graph.Letters(list) & available;
+    TheRun.work.Take(WorkBudget::LetterSteps * __builtin_popcountll(tried));
+    for (LetterBits m = tried; m; m &= m - 1) {
         const int index = __builtin_ctzll(m);
         const int child = SearchGraph::Child(graph.Entry(list, index));
         if (child <= 0)
@@ -156,7 +158,7 @@ void LeftPart(int anchor, char* word, int len, int list, int limit)
 // been filled (extended).
 void ExtendRight(int pos, char* word, int len, int list, bool endOfWord, bool extended)
 {
-    if (!TheRun.work.Step())
+    if (!TheRun.work.Step(WorkBudget::SquareSteps))
         return;
     const SearchGraph& graph = TheSearchGraph;
     const LineSlot& slot = Szukanie.line[pos];
@@ -177,6 +179,7 @@ void ExtendRight(int pos, char* word, int len, int list, bool endOfWord, bool ex
     const LetterBits allowed = slot.set & Available() & graph.Letters(list);
     if (!allowed)
         return;
+    TheRun.work.Take(WorkBudget::LetterSteps * __builtin_popcountll(allowed));
     // No bound is tried on the way: the anchor's and the left part's have
     // passed, and one on every square cut too little to pay for itself; a
     // complete word is still checked before it is laid. A letter goes here
@@ -213,10 +216,11 @@ void SearchLeftParts()
             continue;
         StartAlongLine() = a.pos - n;
         for (const LeftPartEntry& e : TheLeftParts.OfLength(n)) {
-            if (!TheRun.work.Step())
+            if (!TheRun.work.Step(WorkBudget::LetterSteps))
                 return;
             if (!TheAnchor.GoesThrough(at, e))
                 continue;
+            TheRun.work.Take(WorkBudget::LetterSteps * n);
             // The left part lies on free squares: scored tile by tile.
             bool blank[RackSlots - 1];
             TheRun.score = WordScore{};

@@ -68,7 +68,9 @@ OrderKey KeyOf(const char* word, int len, int leftLength)
         if (i == leftLength)
             key.steps[key.length++] = -1;
         int found = 0;
-        const int child = Slownik::FindChild(static_cast<Tile>(word[i]), list, found);
+        long read = 0;
+        const int child = Slownik::FindChild(static_cast<Tile>(word[i]), list, found, read);
+        TheRun.work.TakeLookUp(read);
         key.steps[key.length++] = static_cast<std::int16_t>(found - list);
         list = child;
     }
@@ -221,15 +223,17 @@ bool PrepareSearch(void (*crossSets)())
 void TryCandidate(char* word, int len, void (*onCandidate)(int raw, int adjusted))
 {
     word[len] = 0;
-    TheRun.work.Take(WorkBudget::CandidateSteps);
     StanSzukania& s = Szukanie;
     s.candidateCount = 0;
     int blankTiles[MaxMoveBlanks] = {0, 0};
+    // The tiles of its cross words, which its score reads too.
+    int crossTiles = 0;
     for (int i = 0; i < len; ++i) {
         const int x = s.startX + (s.across ? i : 0), y = s.startY + (s.across ? 0 : i);
         Pole& p = Plansza[x][y];
         if (p.tile)
             continue;
+        crossTiles += (*TheRun.line)[StartAlongLine() + i].crossTiles;
         const Tile letter = static_cast<Tile>(word[i]);
         bool blank = false;
         for (int b = 0; b < s.blanksInUse; ++b)
@@ -244,6 +248,8 @@ void TryCandidate(char* word, int len, void (*onCandidate)(int raw, int adjusted
         ++s.candidateCount;
     }
 
+    TheRun.work.Take(WorkBudget::CandidateSteps + WorkBudget::CandidateLetterSteps * len
+                     + WorkBudget::CrossTileSteps * crossTiles);
     const int raw = ScoreCandidateMove();
     const int adjusted = RiskAdjustedScore(raw);
     if (onCandidate)

@@ -61,30 +61,47 @@ struct WordScore {
     int Raw() const { return sum * product + cross + (tiles == RackSlots ? AllTilesBonus : 0); }
 };
 
-// The work one search may do, in steps of its walks: a node of a sibling
-// list tried, a square a word is extended over, a left part tried at an
-// anchor. On the shipped dictionaries a search takes at most some hundred
-// thousand (the benchmark prints the most); a graph in which nearly every string is a word start (a
-// crafted file, say) could make one run for minutes, so a search that has
-// spent its steps ends with the best move it has found.
+// The work one search may do, in steps that each take about the same time,
+// a nanosecond or so: reading a node of a sibling list is a step, and every
+// other piece of work of either search counts as many steps as it takes the
+// time of (measured on the crafted files and the dense word list of
+// bench/bench_spreparowane, where searches are long). A graph in which nearly
+// every string is a word start (a crafted file, say) could make one search
+// run for minutes, so a search that has spent its steps ends with the best
+// move it has found. Steps, not time: a move is the same on every machine and
+// under any load.
 struct WorkBudget {
-    // A few tenths of a second of the slowest steps on a desktop
-    // processor, and thirty times what any search of the benchmark takes.
-    static constexpr long Default = 20'000'000;
+    // On the desktop processor it was measured on, a third of a second of
+    // the cheapest steps (a search that ends sooner is never cut) and under
+    // a second of the dearest.
+    static constexpr long Default = 360'000'000;
 
-    long limit = Default; // the steps of each search
-    long left = 0;        // of the current search; below 0: spent
+    // What each piece of work costs, in steps.
+    static constexpr long NodeSteps = 1;             // a node of a sibling list read
+    static constexpr long LetterSteps = 5;           // a letter laid on a square and taken off
+    static constexpr long SquareSteps = 3;           // a square a word goes on to
+    static constexpr long WordSteps = 2;             // a word complete, its score checked
+    static constexpr long LeftPartSteps = 16;        // a left part begun, its word scored
+    static constexpr long BoundSteps = 24;           // the bound of an extension worked out
+    static constexpr long CandidateSteps = 20;       // a candidate laid, scored, taken off
+    static constexpr long CandidateLetterSteps = 7;  // and each letter of its word
+    static constexpr long CrossTileSteps = 2;        // and each tile of its cross words
 
-    void Start() { left = limit; }
-    bool Spent() const { return left < 0; }
-    // Laying and scoring a candidate by the game's rule costs about as much
-    // as this many steps.
-    static constexpr long CandidateSteps = 16;
+    long limit = Default; // the steps each search may take
+    long used = 0;        // by the current search, or the last
 
-    // Takes one step; false once the steps are spent.
-    [[gnu::always_inline]] bool Step() { return --left >= 0; }
-    void Take(long steps) { left -= steps; }
-    long Used() const { return limit - (left < 0 ? 0 : left); }
+    void Start() { used = 0; }
+    // Whether the search took more steps than it may: it has spent them.
+    bool Spent() const { return used > limit; }
+
+    // Takes steps; false once the steps are spent.
+    [[gnu::always_inline]] bool Step(long steps = NodeSteps) { return (used += steps) <= limit; }
+    void Take(long steps) { used += steps; }
+    // A look-up of a letter in a list that read nodesRead nodes: it passes
+    // them faster than a walk that tries each, three for every four.
+    void TakeLookUp(long nodesRead) { used += (3 * nodesRead + 3) / 4; }
+    // The steps the search took, those past its limit included.
+    long Used() const { return used; }
 };
 
 // What one search keeps besides Szukanie.

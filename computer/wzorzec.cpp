@@ -43,7 +43,9 @@ void SearchAnchor(int pos)
     int list = TopLevelList, node = 0, len = 0;
     for (int i = first; i < pos; ++i) {
         node = 0;
-        list = Slownik::FindChild(line[i].letter, list, node);
+        long read = 0;
+        list = Slownik::FindChild(line[i].letter, list, node, read);
+        TheRun.work.TakeLookUp(read);
         if (!node || list <= 0)
             return;
         word[len++] = static_cast<char>(line[i].letter);
@@ -82,6 +84,7 @@ void ForEachLetter(int list, LetterBits allowed, bool needChild, char* word, int
         const Wezel& c = Slownik::Node(i);
         const int index = Placeable.index[c.letter];
         if (index && (allowed & Bit(index)) && (!needChild || c.firstChild > 0)) {
+            TheRun.work.Take(WorkBudget::LetterSteps);
             const bool blank = TakeTile(index, len);
             word[len] = static_cast<char>(c.letter);
             visit(i, c, index, blank);
@@ -96,6 +99,7 @@ void ForEachLetter(int list, LetterBits allowed, bool needChild, char* word, int
 
 void LeftPart(int anchor, char* word, int len, int list, int node, int limit)
 {
+    TheRun.work.Take(WorkBudget::LeftPartSteps);
     ScoreWordStart(len);
     ExtendRight(anchor, word, len, list, node, false);
     if (!TheGra || limit <= 0)
@@ -117,7 +121,9 @@ void ExtendRight(int pos, char* word, int len, int list, int node, bool extended
     const LineSlot& slot = Szukanie.line[pos];
     if (slot.letter) {
         int found = 0;
-        const int child = Slownik::FindChild(slot.letter, list, found);
+        long read = 0;
+        const int child = Slownik::FindChild(slot.letter, list, found, read);
+        TheRun.work.TakeLookUp(read);
         if (found) {
             word[len] = static_cast<char>(slot.letter);
             WithBoardTile(pos, [&] { ExtendRight(pos + 1, word, len + 1, child, found, true); });
@@ -130,6 +136,7 @@ void ExtendRight(int pos, char* word, int len, int list, int node, bool extended
     const LetterBits allowed = slot.set & Available();
     if (!allowed)
         return;
+    TheRun.work.Take(WorkBudget::BoundSteps);
     const WordScore& w = TheRun.score;
     const int bound =
         TheRun.line->Ending(pos, w.sum, w.product, w.cross, w.tiles, TheRun.lettersOfValue);

@@ -41,10 +41,11 @@ void TryCandidate(char* word, int len);
 
 } // namespace reference
 
-// For tests, of the reference search: whether it skips branches that cannot
-// score strictly more than the best so far (on by default; the move chosen is
-// the same), and a hook called for every candidate scored, with Szukanie
-// describing it.
+// For tests: whether the reference search skips branches that cannot score
+// strictly more than the best so far (on by default; the move chosen is the
+// same), and a hook called for every candidate either search lays and scores
+// (the fast search only those whose running score may beat the best), with
+// Szukanie describing it.
 struct SearchControl {
     bool prune = true;
     void (*onCandidate)(int raw, int adjusted) = nullptr;

@@ -237,9 +237,11 @@ void Slownik::Commit(const std::vector<std::uint8_t>& records)
     limit = count;
 }
 
-int Slownik::ScanList(int list, Tile letter)
+int Slownik::ScanList(int list, Tile letter, int& read)
 {
+    read = 0;
     for (int i = list; i > 0 && i < limit; ++i) {
+        ++read;
         if (nodes[i].letter == letter)
             return i;
         if (nodes[i].lastSibling)
@@ -329,7 +331,15 @@ void Slownik::CrossCheck(const char* pattern, ZbiorLiter& set)
 
 int Slownik::FindChild(Tile letter, int list, int& found)
 {
-    const int node = ScanList(list, letter);
+    long read = 0;
+    return FindChild(letter, list, found, read);
+}
+
+int Slownik::FindChild(Tile letter, int list, int& found, long& read)
+{
+    int nodesRead = 0;
+    const int node = ScanList(list, letter, nodesRead);
+    read += nodesRead;
     if (!node)
         return 0;
     found = node;

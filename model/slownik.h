@@ -90,6 +90,9 @@ public:
     // Looks for letter in the sibling list starting at node list; when found,
     // sets found to its node and returns its first child; else returns 0.
     static int FindChild(Tile letter, int list, int& found);
+    // The same, adding the nodes of the list it read to read: what the
+    // look-up cost, for the move search's count of its work.
+    static int FindChild(Tile letter, int list, int& found, long& read);
 
     static const Wezel& Node(int i) { return nodes[i]; }
     static int Count() { return count; }
@@ -104,8 +107,14 @@ public:
 private:
     // Makes records (whole, checked) the loaded nodes, one AddRecord each.
     static void Commit(const std::vector<std::uint8_t>& records);
-    // The node of letter in the list from node list, or 0.
-    static int ScanList(int list, Tile letter);
+    // The node of letter in the list from node list, or 0; read gets the
+    // nodes read.
+    static int ScanList(int list, Tile letter, int& read);
+    static int ScanList(int list, Tile letter)
+    {
+        int read = 0;
+        return ScanList(list, letter, read);
+    }
     // Walks letters [s, s + n) from list; returns the last matched node
     // (0 for none) and the number matched.
     static int Walk(int list, const std::uint8_t* s, int n, int& matched);

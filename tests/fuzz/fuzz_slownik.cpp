@@ -296,7 +296,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
     // A graph in which every string is a word start makes a search take all
     // its steps; fewer keep each input within the fuzzer's timeout, and
     // whatever a search has found when they are spent must still be legal.
-    LimitSearchWork(500'000);
+    LimitSearchWork(3'000'000);
     return 0;
 }
 
