@@ -928,6 +928,39 @@ TEST_F(StartWindow, ColoursChosenInTheDialog)
     EXPECT_FALSE(std::filesystem::exists(SettingsFile()));
 }
 
+// The X server's own pointer, tapped as a person taps, at whatever scale the
+// screen has (the suite runs again under GDK_SCALE=2): on a seat's picture,
+// OPTIONS, the text colour button (its dialog answered), the confirmation
+// check box and OK, each where the screen shows it.
+TEST_F(StartWindow, TheServersPointerTapsTheControls)
+{
+    StMenu* m = Start();
+    m->Raise();
+    PumpEvents();
+    const auto tap = [](wxWindow* control) {
+        PointerTo(control, wxPoint(control->GetClientSize().x / 2, control->GetClientSize().y / 2));
+        PointerButton(true);
+        PointerButton(false);
+    };
+    tap(m->slotButtons[1]);
+    EXPECT_EQ(m->slotTypes[1], 1);
+    EXPECT_EQ(Name(1), "Computer I");
+    tap(m->optionsButton);
+    EXPECT_TRUE(m->optionsPanel->IsShown());
+    AnswerNextDialog(wxID_OK, [](wxDialog* d) { PickColour(d, wxColour(10, 20, 30)); });
+    tap(m->textColourButton);
+    EXPECT_EQ(TextColour, (Rgb{10, 20, 30}));
+    tap(m->FindWindow(ID_CONFIRM_MOVE));
+    EXPECT_EQ(ConfirmComputerMove, 1);
+    tap(m->okButton);
+    EXPECT_FALSE(m->optionsPanel->IsShown());
+    Ustawienia saved;
+    ASSERT_EQ(ReadSettingsFile(SettingsFile().c_str(), saved), 0);
+    EXPECT_EQ(saved.TypGracza[1], 1);
+    EXPECT_EQ(saved.TextColour, (Rgb{10, 20, 30}));
+    EXPECT_EQ(saved.ConfirmComputerMove, 1);
+}
+
 TEST_F(StartWindow, ConfirmationCheckBoxTogglesTheFlag)
 {
     StMenu* m = Start();
