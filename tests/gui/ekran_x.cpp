@@ -63,7 +63,8 @@ wxRect ServerRect(const wxRect& rect)
 
 int ScreenScale()
 {
-    static const int scale = std::max(1, static_cast<int>(std::lround(wxDisplay(0u).GetScaleFactor())));
+    static const int scale =
+        std::max(1, static_cast<int>(std::lround(wxDisplay(0u).GetScaleFactor())));
     return scale;
 }
 
@@ -79,9 +80,11 @@ wxImage ScreenArea(const wxRect& rect)
     // covers: the block's own colour wherever the block is of one colour.
     wxImage image(std::max(1, server.GetWidth() / scale), std::max(1, server.GetHeight() / scale));
     for (int y = 0; y < image.GetHeight(); ++y)
-        for (int x = 0; x < image.GetWidth(); ++x)
-            image.SetRGB(x, y, server.GetRed(x * scale, y * scale),
-                         server.GetGreen(x * scale, y * scale), server.GetBlue(x * scale, y * scale));
+        for (int x = 0; x < image.GetWidth(); ++x) {
+            const int sx = x * scale, sy = y * scale;
+            image.SetRGB(x, y, server.GetRed(sx, sy), server.GetGreen(sx, sy),
+                         server.GetBlue(sx, sy));
+        }
     return image;
 }
 

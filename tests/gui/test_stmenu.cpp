@@ -1364,7 +1364,11 @@ TEST_F(StartWindow, SettingsRecordTheGameDidNotWriteIsRefusedWhole)
     };
     const std::string settings = SettingsFile();
     const std::string install = InstallFolder;
-    const struct { const char* name; std::vector<std::uint8_t> bytes; std::string what; } cases[] = {
+    const struct {
+        const char* name;
+        std::vector<std::uint8_t> bytes;
+        std::string what;
+    } cases[] = {
         // Its dictionary field ends 90-odd bytes in: a garbage path.
         {"random", SeededBytes(713, 713),
          "its background picture path does not end within its 100 bytes"},
