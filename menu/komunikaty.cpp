@@ -11,10 +11,9 @@ std::string DictionaryFaultParagraph(const FileFault& fault)
                                        "move; choose another dictionary in OPTIONS.");
 }
 
-std::string SettingsReadParagraph(const FileFault& fault, bool read)
+std::string SettingsReadParagraph(const FileFault& fault)
 {
-    std::string outcome =
-        read ? "The seats start as at a first start." : "The built-in settings are used.";
+    std::string outcome = "The built-in settings are used.";
     // A refused file is kept beside only if a save is to replace it; the
     // data folder's file under a per-user one is never written.
     if (RefusedSettingsFile(fault.file) && SettingsSaveReplaces(fault.file))

@@ -9,8 +9,7 @@
 // A dictionary that did not load: the one loaded before stays, or there is
 // none with any word.
 std::string DictionaryFaultParagraph(const FileFault& fault);
-// A settings file that was refused whole, or read (read true) with its seats
-// replaced.
-std::string SettingsReadParagraph(const FileFault& fault, bool read);
+// A settings file that could not be read or was refused.
+std::string SettingsReadParagraph(const FileFault& fault);
 // A settings file that could not be written.
 std::string SettingsWriteParagraph(const FileFault& fault);

@@ -47,9 +47,8 @@ bool StartProgram()
     // (StMenu::ReadSettings), for the seats, names, colours and confirmation
     // its controls show, which exist only then. What is wrong with the file
     // is told from this first reading.
-    const bool read = ReadSettingsPaths(&fault) == 0;
-    if (read ? !fault.what.empty() : !fault.missing)
-        told.push_back(SettingsReadParagraph(fault, read));
+    if (ReadSettingsPaths(&fault) != 0 && !fault.missing)
+        told.push_back(SettingsReadParagraph(fault));
     BuildSquarePicturePaths();
     TheStMenu = new StMenu("Venk's Zertanik EN", wxPoint(0, 26), wxSize(240, 270), wxSYSTEM_MENU);
     fault = FileFault{};

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <iterator>
 #include <string>
 #include <system_error>
 
@@ -36,13 +37,35 @@ int ReadRecordBytes(const char* path, SettingsBytes& bytes, std::size_t& length,
     return failed ? RefuseFile(fault, kind, RealPath(path), "can't read it") : 0;
 }
 
+namespace {
+
+// The record's texts as the messages name them, in the record's order.
+const char* const TextFieldNames[] = {"its background picture path", "its dictionary path",
+                                      "its picture folder path",     "the name of seat 1",
+                                      "the name of seat 2",          "the name of seat 3",
+                                      "the name of seat 4"};
+static_assert(std::size(TextFieldNames) * SettingsTextBytes == offsetof(Ustawienia, TypGracza));
+
+} // namespace
+
 std::string SettingsRecordFault(const SettingsBytes& bytes, std::size_t length)
 {
     if (length < SettingsRecordBytes)
         return "it is shorter than the " + std::to_string(SettingsRecordBytes) + "-byte record ("
                + std::to_string(length) + " bytes)";
+    // The writer ends every text within its field and writes seat types of 0
+    // to 5 with the counts of them; a record without these is none of its.
+    // The colours and the confirmation byte may be any bytes.
+    for (std::size_t field = 0; field < std::size(TextFieldNames); ++field)
+        if (!TextEnded(bytes.data() + field * SettingsTextBytes))
+            return std::string(TextFieldNames[field]) + " does not end within its "
+                   + std::to_string(SettingsTextBytes) + " bytes";
     if (SeatsDamaged(bytes.data(), length))
         return "its seats are damaged";
+    const Ustawienia decoded = DecodeSettings(bytes.data(), length);
+    if (bytes[offsetof(Ustawienia, humans)] != static_cast<std::uint8_t>(decoded.humans)
+        || bytes[offsetof(Ustawienia, players)] != static_cast<std::uint8_t>(decoded.players))
+        return "its player counts do not agree with its seats";
     return std::string();
 }
 
@@ -60,12 +83,11 @@ int ReadSettingsFile(const char* path, Ustawienia& record, FileFault* fault)
     std::size_t length = 0;
     if (ReadRecordBytes(real.c_str(), bytes, length, SettingsKind, fault) != 0)
         return 1;
+    // A record the game did not write is refused whole, as a short one is:
+    // any of its paths, colours or names may be garbage.
     const std::string what = SettingsRecordFault(bytes, length);
-    if (length < SettingsRecordBytes)
-        return RefuseFile(fault, SettingsKind, real, what);
-    // Damaged seats are replaced by the first start's; the rest is used.
     if (!what.empty())
-        RefuseFile(fault, SettingsKind, real, what);
+        return RefuseFile(fault, SettingsKind, real, what);
     record = DecodeSettings(bytes.data(), length);
     return 0;
 }

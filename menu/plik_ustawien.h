@@ -22,8 +22,10 @@ extern const char RefusedSettingsSuffix[];
 int ReadRecordBytes(const char* path, SettingsBytes& bytes, std::size_t& length,
                     const char* kind = SettingsKind, FileFault* fault = nullptr);
 
-// What makes the first length bytes of a settings file no whole record: too
-// short, or damaged seats (SeatsDamaged). Empty for a whole record.
+// What makes the first length bytes of a settings file no record the game
+// writes: too short, a text not ended within its field (TextEnded), damaged
+// seats (SeatsDamaged), or counts other than those of the seats. Empty for
+// a record the game writes, whatever its colours and confirmation byte.
 std::string SettingsRecordFault(const SettingsBytes& bytes, std::size_t length);
 // Whether the regular file at the real path real is a settings file with
 // such a fault: one that WriteSettingsFile keeps beside before replacing it.
@@ -33,10 +35,9 @@ bool RefusedSettingsFile(const std::string& real);
 bool SettingsSaveReplaces(const std::string& real);
 
 // Reads a settings file into record: 0 when read; 1 when it cannot be opened
-// or is shorter than the record, and record stays as it was. A file with a
-// damaged seat type is read with the seats of a first start. Every failure
-// but a missing file is logged; each, also the damaged seats, is described
-// in fault (a missing file with fault->missing set).
+// or holds no record the game writes (SettingsRecordFault), and record stays
+// as it was. Every failure but a missing file is logged; each is described in
+// fault (a missing file with fault->missing set).
 int ReadSettingsFile(const char* path, Ustawienia& record, FileFault* fault = nullptr);
 
 // Writes the record to path through a new file beside it, renamed over the

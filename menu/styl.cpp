@@ -14,7 +14,7 @@ namespace {
 // A usable style path: not empty, and ended by a NUL within its field.
 bool StylePathField(const std::uint8_t* field)
 {
-    return field[0] != 0 && std::memchr(field, 0, SettingsTextBytes) != nullptr;
+    return field[0] != 0 && TextEnded(field);
 }
 
 } // namespace

@@ -55,6 +55,11 @@ SettingsBytes EncodeSettings(const Ustawienia& record)
     return bytes;
 }
 
+bool TextEnded(const std::uint8_t* field)
+{
+    return std::memchr(field, 0, SettingsTextBytes) != nullptr;
+}
+
 bool SeatsDamaged(const std::uint8_t* bytes, std::size_t length)
 {
     const std::size_t first = offsetof(Ustawienia, TypGracza);

@@ -34,6 +34,10 @@ using SettingsBytes = std::array<std::uint8_t, SettingsRecordBytes>;
 // types, the confirmation byte 1 when on and 0 when off.
 SettingsBytes EncodeSettings(const Ustawienia& record);
 
+// Whether a text field (its 100 bytes) is ended by a NUL within them, as the
+// writer leaves every text.
+bool TextEnded(const std::uint8_t* field);
+
 // Whether the record of the first length bytes has a damaged seat: a seat
 // type outside 0 to 5 (a seat type past length reads as 0, a human). Reading
 // a settings file refuses such a record, and decoding it gives it the seats

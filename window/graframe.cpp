@@ -140,8 +140,10 @@ GraFrame::GraFrame(const wxString& title, const wxPoint& pos, const wxSize& size
                                                    "premium squares."));
     FileFault pictureFault;
     if (PictureFolderFault(*this, pictureFault))
-        told.push_back(FaultParagraph(pictureFault, "Squares and tiles without a picture stay "
-                                                    "black."));
+        told.push_back(FaultParagraph(pictureFault, "Squares without a picture are black. Tiles "
+                                                    "without one are not drawn: such a tile looks "
+                                                    "like an empty rack slot or square, yet it is "
+                                                    "there and plays as any other."));
     TellPlayer(told);
 }
 

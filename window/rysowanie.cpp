@@ -70,7 +70,18 @@ void GraFrame::DrawSquare(wxDC& dc, int x, int y) const
 {
     const Pole& p = Plansza[x][y];
     const wxPoint corner = SquareCorner(x, y);
-    DrawIfOk(dc, SquarePicture(p), corner.x, corner.y);
+    const wxBitmap* square = SquarePicture(p);
+    if (square && square->IsOk()) {
+        DrawIfOk(dc, square, corner.x, corner.y);
+    } else {
+        // Black, not what the board's buffer held there: an earlier game's
+        // square, or a tile taken back.
+        dc.SetPen(*wxTRANSPARENT_PEN);
+        dc.SetBrush(*wxBLACK_BRUSH);
+        const wxRect area(corner, wxSize(SquarePixels, SquarePixels));
+        dc.DrawRectangle(area);
+        Touched(dc, area);
+    }
     DrawIfOk(dc, SquareTilePicture(p), corner.x + TileInset, corner.y + TileInset);
 }
 

@@ -1,7 +1,8 @@
 // The settings record decode and the settings and style file readers on any
-// bytes. A decoded record is always valid and stable under encoding; a file
-// a reader takes gives exactly its option paths and its confirmation, every
-// path within its bounds; a file a reader refuses changes no option.
+// bytes. A decoded record is always valid and stable under encoding; the
+// settings readers take exactly the records the game writes; a file a reader
+// takes gives exactly its option paths and its confirmation, every path
+// within its bounds; a file a reader refuses changes no option.
 #include <cstring>
 #include <string>
 
@@ -111,6 +112,26 @@ std::string Taken(const std::uint8_t* data, std::size_t offset, const std::strin
     return s.empty() ? before : s;
 }
 
+// Whether the input starts with a record the game writes: each text ended by
+// a NUL within its 100 bytes, seat types 0 to 5 and the counts of them.
+bool GameRecord(const std::uint8_t* data, std::size_t size)
+{
+    if (size < SettingsRecordBytes)
+        return false;
+    for (std::size_t field = 0; field < 7; ++field)
+        if (!std::memchr(data + SettingsTextBytes * field, 0, SettingsTextBytes))
+            return false;
+    int players = 0, humans = 0;
+    for (int seat = 0; seat < SeatCount; ++seat) {
+        const int type = static_cast<std::int8_t>(data[700 + seat]);
+        if (type < 0 || type > 5)
+            return false;
+        players += type != 5;
+        humans += type == 0;
+    }
+    return data[704] == humans && data[705] == players;
+}
+
 void CheckSettingsFile(const std::uint8_t* data, std::size_t size)
 {
     std::FILE* f = std::fopen(settingsFile.c_str(), "wb");
@@ -121,11 +142,10 @@ void CheckSettingsFile(const std::uint8_t* data, std::size_t size)
     Ustawienia record;
     const int read = LoadSettings(record);
     const Options after = Current();
+    FUZZ_CHECK((read == 0) == GameRecord(data, size));
     if (read != 0) {
-        FUZZ_CHECK(size < SettingsRecordBytes);
         FUZZ_CHECK(after == before);
     } else {
-        FUZZ_CHECK(size >= SettingsRecordBytes);
         FUZZ_CHECK(after.background == Taken(data, 0, before.background));
         FUZZ_CHECK(after.dictionary == Taken(data, 100, before.dictionary));
         const std::string folder = FieldText(data, size, 200);

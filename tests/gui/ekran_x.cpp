@@ -1,7 +1,11 @@
 #include "tests/gui/ekran_x.h"
+// Before Xlib, whose macros (None, Bool) would break GoogleTest's names.
+#include "tests/gui/gui_support.h"
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <cmath>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -9,6 +13,8 @@
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+#include <wx/display.h>
+#include <wx/uiaction.h>
 #include <wx/utils.h>
 #include <wx/window.h>
 
@@ -46,20 +52,48 @@ wxImage ReadRoot(Display* dpy, wxRect rect)
 
 Display* ToolkitDisplay() { return static_cast<Display*>(wxGetDisplay()); }
 
+// The X server's pixels of rect in the toolkit's screen coordinates.
+wxRect ServerRect(const wxRect& rect)
+{
+    const int scale = ScreenScale();
+    return wxRect(rect.x * scale, rect.y * scale, rect.width * scale, rect.height * scale);
+}
+
 } // namespace
+
+int ScreenScale()
+{
+    static const int scale =
+        std::max(1, static_cast<int>(std::lround(wxDisplay(0u).GetScaleFactor())));
+    return scale;
+}
 
 wxImage ScreenArea(const wxRect& rect)
 {
     Display* dpy = ToolkitDisplay();
     XSync(dpy, False);
-    return ReadRoot(dpy, rect);
+    const wxImage server = ReadRoot(dpy, ServerRect(rect));
+    const int scale = ScreenScale();
+    if (scale == 1)
+        return server;
+    // Each pixel from the top left of the block of the server's pixels that it
+    // covers: the block's own colour wherever the block is of one colour.
+    wxImage image(std::max(1, server.GetWidth() / scale), std::max(1, server.GetHeight() / scale));
+    for (int y = 0; y < image.GetHeight(); ++y)
+        for (int x = 0; x < image.GetWidth(); ++x) {
+            const int sx = x * scale, sy = y * scale;
+            image.SetRGB(x, y, server.GetRed(sx, sy), server.GetGreen(sx, sy),
+                         server.GetBlue(sx, sy));
+        }
+    return image;
 }
 
 wxImage WholeScreen()
 {
     Display* dpy = ToolkitDisplay();
     const int s = DefaultScreen(dpy);
-    return ScreenArea(wxRect(0, 0, DisplayWidth(dpy, s), DisplayHeight(dpy, s)));
+    return ScreenArea(wxRect(0, 0, DisplayWidth(dpy, s) / ScreenScale(),
+                             DisplayHeight(dpy, s) / ScreenScale()));
 }
 
 wxRect ClientOnScreen(const wxWindow* window)
@@ -68,6 +102,46 @@ wxRect ClientOnScreen(const wxWindow* window)
 }
 
 wxImage ShownClientArea(const wxWindow* window) { return ScreenArea(ClientOnScreen(window)); }
+
+namespace {
+
+// Handles what the server sends for a simulated input: events come back to
+// the toolkit's connection a little after the request.
+void HandleInput()
+{
+    XSync(ToolkitDisplay(), False);
+    for (int i = 0; i < 3; ++i) {
+        wxMilliSleep(10);
+        PumpEvents();
+    }
+}
+
+} // namespace
+
+void PointerTo(const wxWindow* window, wxPoint p)
+{
+    wxUIActionSimulator().MouseMove(window->ClientToScreen(p));
+    HandleInput();
+}
+
+void PointerButton(bool down)
+{
+    if (down)
+        wxUIActionSimulator().MouseDown();
+    else
+        wxUIActionSimulator().MouseUp();
+    HandleInput();
+}
+
+wxPoint ServerPointer()
+{
+    Display* dpy = ToolkitDisplay();
+    Window root, child;
+    int x = -1, y = -1, wx, wy;
+    unsigned int mask;
+    XQueryPointer(dpy, DefaultRootWindow(dpy), &root, &child, &x, &y, &wx, &wy, &mask);
+    return wxPoint(x, y);
+}
 
 bool WindowManagerRunning()
 {
@@ -106,7 +180,7 @@ struct ScreenWatcher::State {
 
 ScreenWatcher::ScreenWatcher(const wxRect& rect) : state_(new State)
 {
-    state_->rect = rect;
+    state_->rect = ServerRect(rect);
     State* s = state_;
     s->thread = std::thread([s] {
         Display* dpy = XOpenDisplay(nullptr);

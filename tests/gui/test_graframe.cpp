@@ -19,6 +19,16 @@
 #include "model/plansza.h"
 #include "tests/gui/okno_gry.h"
 
+namespace {
+
+// What the box about the picture folder says the player sees (the drawing
+// suite reads it back from the screen).
+const std::string Outcome = "Squares without a picture are black. Tiles without one are not "
+                            "drawn: such a tile looks like an empty rack slot or square, yet it "
+                            "is there and plays as any other.";
+
+} // namespace
+
 TEST_F(GameWindow, ButtonsAsBuilt)
 {
     // A human moving first, and a computer: nothing is placed yet, so PUT and
@@ -127,8 +137,7 @@ TEST_F(GameWindow, PicturesLoadedAndMissingOnesStayEmpty)
     EXPECT_EQ(std::count(logged.begin(), logged.end(), '\n'), 1) << logged;
     EXPECT_NE(logged.find("plQ.JPG': no such file (1 of"), std::string::npos) << logged;
     EXPECT_EQ(told[0], "Picture '" + tree.Path() + "/graf/plansza/rozm/plQ.JPG': no such file "
-                       "(1 of the folder's 62 pictures did not load).\nSquares and tiles "
-                       "without a picture stay black.");
+                       "(1 of the folder's 62 pictures did not load).\n" + Outcome);
     for (int i = 0; i < LetterIndexCount; ++i) {
         const bool has = HasTilePicture(i);
         EXPECT_EQ(frame->TileBitmaps[i] != nullptr, has) << i;
@@ -191,8 +200,7 @@ TEST_F(GameWindow, LayoutAndPictureFolderThatCannotBeUsedAreTold)
     ASSERT_EQ(told.size(), 1u);
     EXPECT_EQ(told[0], "Board layout '" + layout + "': it has 14 lines, not 15.\nThe game is "
                        "played on a board without premium squares.\n\nPicture folder '"
-                       + tree.Path() + "/graf/plansza/none': no such folder.\nSquares and "
-                       "tiles without a picture stay black.");
+                       + tree.Path() + "/graf/plansza/none': no such folder.\n" + Outcome);
 
     // A good layout with LF line ends, and a picture that is no JPEG.
     Close();
@@ -207,8 +215,7 @@ TEST_F(GameWindow, LayoutAndPictureFolderThatCannotBeUsedAreTold)
     const std::vector<std::string> again = TakeMessageBoxes();
     ASSERT_EQ(again.size(), 1u);
     EXPECT_EQ(again[0], "Picture '" + plain + "': it is no JPEG picture the game can read (1 of "
-                        "the folder's 62 pictures did not load).\nSquares and tiles without a "
-                        "picture stay black.");
+                        "the folder's 62 pictures did not load).\n" + Outcome);
 }
 
 TEST_F(GameWindow, PaintsWithoutItsBackgroundPicture)

@@ -1,5 +1,6 @@
 // Stylus input of the game window: pressing, dragging and dropping tiles,
 // taking them back, and the letter of a blank tile.
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -77,6 +78,42 @@ TEST_F(Stylus, DragFromTheRackToAFreeSquare)
     screen = Screen();
     EXPECT_TRUE(Near(screen, SquarePoint(7, 6), TileColour('b')));
     EXPECT_TRUE(Near(screen, RackPoint(1), RackColour()));
+}
+
+// The X server's own pointer, moved as a person moves it, at whatever scale
+// the screen has (the suite runs again under GDK_SCALE=2): a drag from the
+// rack lays the tile on the square it is let go over, and a tap on the laid
+// tile takes it back.
+TEST_F(Stylus, TheServersPointerDragsAndTaps)
+{
+    // A scale asked for is the scale the toolkit draws at.
+    if (const char* scale = std::getenv("GDK_SCALE")) {
+        EXPECT_EQ(ScreenScale(), std::atoi(scale));
+    }
+    OpenWithRack("abcdefg");
+    frame->Raise();
+    PumpEvents();
+    PointerTo(frame, RackPoint(1));
+    EXPECT_EQ(ServerPointer(), frame->ClientToScreen(RackPoint(1)) * ScreenScale());
+    PointerButton(true);
+    PointerTo(frame, RackPoint(1) + wxPoint(1, 0));
+    EXPECT_EQ(frame->DragState, DragDragging);
+    PointerTo(frame, SquarePoint(6, 6));
+    EXPECT_EQ(frame->hoverSquare, (Punkt{6, 6}));
+    EXPECT_TRUE(Near(Screen(), SquarePoint(6, 6), TileColour('b')));
+    PointerButton(false);
+    ExpectIdle();
+    EXPECT_EQ(Plansza[6][6].tile, 'b');
+    EXPECT_EQ(Rack(), "a.cdefg");
+
+    PointerButton(true);
+    PointerButton(false);
+    EXPECT_EQ(Plansza[6][6].tile, 0);
+    EXPECT_EQ(Rack(), "abcdefg");
+    ExpectIdle();
+    const wxImage screen = Screen();
+    EXPECT_TRUE(Near(screen, SquarePoint(6, 6), SquareColour(SqPlain)));
+    EXPECT_TRUE(Near(screen, RackPoint(1), TileColour('b')));
 }
 
 TEST_F(Stylus, ARepaintInMidDragKeepsThePreview)

@@ -72,6 +72,50 @@ TEST_F(Drawing, BoardSquaresTilesAndMarks)
     EXPECT_FALSE(Near(screen, mark, TileColour('z'), 40));
 }
 
+// What the box about missing pictures tells the player, as the screen shows
+// it: a square without its picture is black, even where an earlier game
+// drew its square and a tile; a tile without one is not drawn, so its rack
+// slot looks empty and its square shows only the square.
+TEST_F(Drawing, SquaresWithoutAPictureAreBlackAndTilesWithoutOneAreNotDrawn)
+{
+    // A first game leaves its plain squares and tiles in the board's buffer.
+    OpenWithRack("q......");
+    Plansza[1][1].tile = 'q';
+    Plansza[2][1].tile = 'q';
+    frame->Redraw(false);
+    EXPECT_TRUE(Near(Screen(), SquarePoint(2, 1), TileColour('q')));
+    Close();
+
+    tree.Remove("graf/plansza/rozm/pblank.JPG");
+    tree.Remove("graf/plansza/rozm/plQ.JPG");
+    OpenWithRack("qa.....");
+    Plansza[2][1].tile = 'q';
+    Plansza[8][8].tile = 'q';
+    Plansza[3][1].tile = 'a';
+    frame->Redraw(false);
+    const wxImage screen = Screen();
+    const struct { const char* what; wxPoint at; wxColour want; } cases[] = {
+        {"plain square", SquarePoint(1, 1), *wxBLACK},
+        {"its edge", SquareCorner(1, 1), *wxBLACK},
+        {"q on a plain square", SquarePoint(2, 1), *wxBLACK},
+        {"q on the start square", SquarePoint(8, 8), SquareColour(SqStart)},
+        {"a on a plain square", SquarePoint(3, 1), TileColour('a')},
+        {"q in the rack", RackPoint(0), RackColour()},
+        {"a in the rack", RackPoint(1), TileColour('a')},
+    };
+    for (const auto& c : cases)
+        EXPECT_TRUE(Near(screen, c.at, c.want)) << c.what;
+
+    // A dragged tile shown over such a square leaves it black again.
+    Press(RackPoint(1).x, RackPoint(1).y);
+    Move(RackPoint(1).x, RackPoint(1).y);
+    Move(SquarePoint(1, 3).x, SquarePoint(1, 3).y);
+    EXPECT_TRUE(Near(Screen(), SquarePoint(1, 3), TileColour('a')));
+    Move(SquarePoint(1, 5).x, SquarePoint(1, 5).y);
+    EXPECT_TRUE(Near(Screen(), SquarePoint(1, 3), *wxBLACK));
+    Release(SquarePoint(1, 5).x, SquarePoint(1, 5).y);
+}
+
 TEST_F(Drawing, RackWithHolesPendingAndComputerTurn)
 {
     OpenWithRack("a.c....");

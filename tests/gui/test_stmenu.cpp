@@ -40,6 +40,7 @@
 #include "tests/gui/ekran_x.h"
 #include "tests/gui/fake_clock.h"
 #include "tests/gui/gui_support.h"
+#include "tests/support/random_bytes.h"
 #include "tools/kompilator.h"
 #include "window/graframe.h"
 #include "window/tlo.h"
@@ -927,6 +928,39 @@ TEST_F(StartWindow, ColoursChosenInTheDialog)
     EXPECT_FALSE(std::filesystem::exists(SettingsFile()));
 }
 
+// The X server's own pointer, tapped as a person taps, at whatever scale the
+// screen has (the suite runs again under GDK_SCALE=2): on a seat's picture,
+// OPTIONS, the text colour button (its dialog answered), the confirmation
+// check box and OK, each where the screen shows it.
+TEST_F(StartWindow, TheServersPointerTapsTheControls)
+{
+    StMenu* m = Start();
+    m->Raise();
+    PumpEvents();
+    const auto tap = [](wxWindow* control) {
+        PointerTo(control, wxPoint(control->GetClientSize().x / 2, control->GetClientSize().y / 2));
+        PointerButton(true);
+        PointerButton(false);
+    };
+    tap(m->slotButtons[1]);
+    EXPECT_EQ(m->slotTypes[1], 1);
+    EXPECT_EQ(Name(1), "Computer I");
+    tap(m->optionsButton);
+    EXPECT_TRUE(m->optionsPanel->IsShown());
+    AnswerNextDialog(wxID_OK, [](wxDialog* d) { PickColour(d, wxColour(10, 20, 30)); });
+    tap(m->textColourButton);
+    EXPECT_EQ(TextColour, (Rgb{10, 20, 30}));
+    tap(m->FindWindow(ID_CONFIRM_MOVE));
+    EXPECT_EQ(ConfirmComputerMove, 1);
+    tap(m->okButton);
+    EXPECT_FALSE(m->optionsPanel->IsShown());
+    Ustawienia saved;
+    ASSERT_EQ(ReadSettingsFile(SettingsFile().c_str(), saved), 0);
+    EXPECT_EQ(saved.TypGracza[1], 1);
+    EXPECT_EQ(saved.TextColour, (Rgb{10, 20, 30}));
+    EXPECT_EQ(saved.ConfirmComputerMove, 1);
+}
+
 TEST_F(StartWindow, ConfirmationCheckBoxTogglesTheFlag)
 {
     StMenu* m = Start();
@@ -1306,6 +1340,90 @@ TEST_F(StartWindow, StartUpTellsOnceWhatItCannotUse)
                            "settings are used.\n\nDictionary"),
               0u)
         << told[0];
+}
+
+// A settings record the game cannot have written (seeded random bytes, or a
+// record of its own spoilt in one seat byte or in one name's NUL) is refused
+// whole by both readings: the start window comes up with the built-in
+// dictionary, pictures, colours and seats, its one box names the settings
+// file alone, and the next save writes the built-in paths and keeps the old
+// file beside, byte for byte.
+TEST_F(StartWindow, SettingsRecordTheGameDidNotWriteIsRefusedWhole)
+{
+    // What the record names is there: taken, it would load and show.
+    tree.Picture("graf/tlo/other.JPG", 50, 50, *wxGREEN);
+    std::filesystem::copy(tree.Path() + "/graf/plansza/rozm", tree.Path() + "/graf/plansza/two");
+    Data("slowniki/two.slo", CompileWords({"xy"}, false).bytes);
+    Data("slowniki/PL20030923.slo", TwoWords);
+    const SettingsBytes own =
+        EncodeSettings(AwayFromDefaults({"Ann", "Computer III", "", "Bob"}, {0, 3, 5, 0}));
+    const auto spoilt = [&](std::size_t start, std::size_t count, std::uint8_t byte) {
+        std::vector<std::uint8_t> bytes(own.begin(), own.end());
+        std::fill_n(bytes.begin() + static_cast<std::ptrdiff_t>(start), count, byte);
+        return bytes;
+    };
+    const std::string settings = SettingsFile();
+    const std::string install = InstallFolder;
+    const struct {
+        const char* name;
+        std::vector<std::uint8_t> bytes;
+        std::string what;
+    } cases[] = {
+        // Its dictionary field ends 90-odd bytes in: a garbage path.
+        {"random", SeededBytes(713, 713),
+         "its background picture path does not end within its 100 bytes"},
+        {"seat 2 type 9", spoilt(701, 1, 9), "its seats are damaged"},
+        {"name 3 without NUL", spoilt(500, 100, 'n'),
+         "the name of seat 3 does not end within its 100 bytes"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove(settings + ".bad");
+        Data("Qovant.kfg", c.bytes);
+        TakeMessageBoxes();
+        testing::internal::CaptureStderr();
+        StMenu* m = Start();
+        const std::string logged = testing::internal::GetCapturedStderr();
+        ASSERT_NE(m, nullptr);
+        EXPECT_EQ(TakeMessageBoxes(),
+                  std::vector<std::string>{"Settings file '" + settings + "': " + c.what
+                                           + ".\nThe built-in settings are used. The file is "
+                                             "kept as " + settings + ".bad when the settings "
+                                             "are next saved."});
+        // One line on standard error, and no other file named there.
+        EXPECT_EQ(std::count(logged.begin(), logged.end(), '\''), 2) << logged;
+        EXPECT_NE(logged.find("Error: settings file '" + settings + "': " + c.what + "\n"),
+                  std::string::npos)
+            << logged;
+
+        EXPECT_EQ(DictionaryPath, install + "slowniki/PL20030923.slo");
+        EXPECT_TRUE(Slownik::IsWord("ab"));
+        EXPECT_FALSE(Slownik::IsWord("xy"));
+        EXPECT_EQ(SquarePicturePaths[SqPlain], install + "graf/plansza/rozm/pblank.JPG");
+        PumpEvents();
+        m->Update();
+        EXPECT_TRUE(ShowsAt(m, {239, 269}, FixtureTree::BackgroundColour()));
+        EXPECT_EQ(TextColour, (Rgb{255, 255, 0}));
+        EXPECT_EQ(HighlightColour, (Rgb{0, 224, 5}));
+        EXPECT_FALSE(dynamic_cast<wxCheckBox*>(m->FindWindow(ID_CONFIRM_MOVE))->GetValue());
+        for (int k = 0; k < SeatCount; ++k) {
+            EXPECT_EQ(m->slotTypes[k], HumanSeat) << k;
+            EXPECT_EQ(Name(k), "Nameless") << k;
+        }
+
+        Click(m, ID_OPTIONS);
+        Click(m->okButton, ID_OPTIONS_OK);
+        EXPECT_EQ(ReadFileBytes(settings + ".bad"), c.bytes);
+        Ustawienia saved;
+        ASSERT_EQ(ReadSettingsFile(settings.c_str(), saved), 0);
+        EXPECT_EQ(saved.BackgroundPath, install + "graf/tlo/tlo2.JPG");
+        EXPECT_EQ(saved.DictionaryPath, install + "slowniki/PL20030923.slo");
+        EXPECT_EQ(saved.TileFolder, install + "graf/plansza/rozm");
+        EXPECT_EQ(saved.TextColour, (Rgb{255, 255, 0}));
+        EXPECT_EQ(saved.HighlightColour, (Rgb{0, 224, 5}));
+        m->Destroy();
+        PumpEvents();
+    }
 }
 
 TEST_F(StartWindow, MissingDataFolderIsTold)

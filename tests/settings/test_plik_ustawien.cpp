@@ -1,6 +1,7 @@
 #include "menu/plik_ustawien.h"
 
 #include <algorithm>
+#include <array>
 #include <csignal>
 #include <cstdio>
 #include <cstring>
@@ -11,6 +12,7 @@
 #include <unistd.h>
 
 #include "tests/settings/settings_fixture.h"
+#include "tests/support/random_bytes.h"
 
 namespace fs = std::filesystem;
 
@@ -90,26 +92,125 @@ TEST_F(SettingsTest, NoUsableSettingsFileKeepsTheDefaults)
     }
 }
 
-TEST_F(SettingsTest, FileOfNonNulBytesGivesBoundedTexts)
+// A record that breaks the rule of what the game writes (each text ended by
+// a NUL within its 100 bytes, seat types 0 to 5, the two counts those of the
+// seats) is refused whole, as a short one is: no path, colour, seat or flag
+// of it is taken, and it is named once with what is wrong.
+TEST_F(SettingsTest, RecordTheGameDidNotWriteIsRefusedWhole)
 {
-    dir.Write("Qovant.kfg", Bytes(713, 'a'));
-    FileFault fault;
-    ASSERT_EQ(ReadSettingsPaths(&fault), 0);
-    EXPECT_EQ(fault.what, "its seats are damaged");
-    EXPECT_EQ(std::string(BackgroundPath), std::string(99, 'a'));
-    EXPECT_EQ(std::string(DictionaryPath), std::string(99, 'a'));
-    EXPECT_STREQ(TileFolder, DefaultTileFolder); // 99 characters: too long for the pictures
+    // Stored with count bytes from start on overwritten by byte.
+    const auto spoilt = [](std::size_t start, std::size_t count, std::uint8_t byte) {
+        Bytes bytes = Stored;
+        std::fill_n(bytes.begin() + static_cast<std::ptrdiff_t>(start), count, byte);
+        return bytes;
+    };
+    const std::string unended = " does not end within its 100 bytes";
+    const std::string seats = "its seats are damaged";
+    const std::string counts = "its player counts do not agree with its seats";
+    // Stored: seats human, Computer III, none, human; 2 humans of 3 players.
+    const struct { const char* name; Bytes bytes; std::string what; } cases[] = {
+        // Its dictionary field has a NUL 90-odd bytes in: a garbage path.
+        {"random", SeededBytes(713, 713), "its background picture path" + unended},
+        {"no NUL", Bytes(713, 'a'), "its background picture path" + unended},
+        {"background", spoilt(0, 100, 'b'), "its background picture path" + unended},
+        {"dictionary", spoilt(100, 100, 0xFF), "its dictionary path" + unended},
+        {"folder", spoilt(200, 100, 0x01), "its picture folder path" + unended},
+        {"name 1", spoilt(300, 100, 'n'), "the name of seat 1" + unended},
+        {"name 4", spoilt(600, 100, 0x80), "the name of seat 4" + unended},
+        {"seat 3 type 6", spoilt(702, 1, 6), seats},
+        {"seat 1 type -1", spoilt(700, 1, 0xFF), seats},
+        {"seat 4 type 128", spoilt(703, 1, 0x80), seats},
+        {"humans", spoilt(704, 1, 3), counts},
+        {"players", spoilt(705, 1, 4), counts},
+        {"players -125", spoilt(705, 1, 0x83), counts},
+    };
+    const std::string path = dir.Path() + "/Qovant.kfg";
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        dir.Write("Qovant.kfg", c.bytes);
+        ResetOptions();
+        FileFault fault;
+        const std::string logged =
+            StandardErrorOf([&] { EXPECT_EQ(ReadSettingsPaths(&fault), 1); });
+        EXPECT_EQ(fault.Text(), "settings file '" + path + "': " + c.what);
+        EXPECT_FALSE(fault.missing);
+        EXPECT_EQ(logged, "Error: " + fault.Text() + "\n");
+        EXPECT_EQ(BackgroundPath, InstallFolder + std::string("graf/tlo/tlo2.JPG"));
+        EXPECT_EQ(DictionaryPath, InstallFolder + std::string("slowniki/PL20030923.slo"));
+        EXPECT_EQ(TileFolder, InstallFolder + std::string("graf/plansza/rozm"));
 
-    Ustawienia record;
-    ASSERT_EQ(LoadSettings(record), 0);
-    for (int seat = 0; seat < SeatCount; ++seat) // 'a' is no seat type
-        EXPECT_STREQ(record.names[seat], "Nameless");
-    EXPECT_EQ(TextColour, (Rgb{'a', 'a', 'a'}));
-    EXPECT_EQ(ConfirmComputerMove, 0);
+        // The start window's reading leaves its record and the options be.
+        Ustawienia record;
+        std::strcpy(record.names[0], "Before");
+        EXPECT_EQ(LoadSettings(record), 1);
+        EXPECT_STREQ(record.names[0], "Before");
+        EXPECT_EQ(record.TypGracza[1], 0);
+        EXPECT_EQ(TextColour, (Rgb{255, 255, 0}));
+        EXPECT_EQ(HighlightColour, (Rgb{0, 224, 5}));
+        EXPECT_EQ(ConfirmComputerMove, 0);
+        EXPECT_EQ(BackgroundPath, InstallFolder + std::string("graf/tlo/tlo2.JPG"));
+        EXPECT_TRUE(RefusedSettingsFile(path));
+    }
+}
+
+// Whatever else the game writes is read as it was written: texts of 99 bytes
+// of any bytes but 0 (a name's character is stored as its low byte), any
+// colours, every seat type, and a confirmation byte other than 1 as off.
+TEST_F(SettingsTest, EveryRecordTheGameWritesIsRead)
+{
+    // length bytes counting up from first, skipping 0.
+    const auto text = [](std::size_t length, unsigned first) {
+        std::string s;
+        for (std::size_t k = 0; k < length; ++k)
+            s += static_cast<char>((first + k) % 255 + 1);
+        return s;
+    };
+    const struct { const char* name; std::array<int, SeatCount> types; unsigned first;
+                   Rgb text, highlight; std::uint8_t confirm; bool on; } cases[] = {
+        {"control bytes", {0, 0, 0, 0}, 0, {0, 0, 0}, {255, 255, 255}, 1, true},
+        {"bytes above 127", {5, 5, 5, 5}, 127, {255, 0, 128}, {0, 0, 0}, 0, false},
+        {"every type", {1, 2, 3, 4}, 200, {1, 2, 3}, {4, 5, 6}, 2, false},
+        {"humans and empty", {0, 5, 0, 5}, 31, {128, 128, 128}, {127, 127, 127}, 255, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Ustawienia out;
+        std::strcpy(out.BackgroundPath, text(99, c.first).c_str());
+        std::strcpy(out.DictionaryPath, text(99, c.first + 99).c_str());
+        std::strcpy(out.TileFolder, text(88, c.first + 7).c_str()); // the longest folder taken
+        for (int seat = 0; seat < SeatCount; ++seat)
+            ASSERT_TRUE(SetSeat(out, seat, c.types[seat], text(99, c.first + 31 * seat).c_str()));
+        out.TextColour = c.text;
+        out.HighlightColour = c.highlight;
+        SettingsBytes bytes = EncodeSettings(out);
+        bytes[712] = c.confirm;
+        dir.Write("Qovant.kfg", Bytes(bytes.begin(), bytes.end()));
+
+        ResetOptions();
+        FileFault fault;
+        const std::string logged =
+            StandardErrorOf([&] { EXPECT_EQ(ReadSettingsPaths(&fault), 0); });
+        EXPECT_EQ(logged, "");
+        EXPECT_EQ(fault.what, "");
+        EXPECT_STREQ(BackgroundPath, out.BackgroundPath);
+        EXPECT_STREQ(DictionaryPath, out.DictionaryPath);
+        EXPECT_STREQ(TileFolder, out.TileFolder);
+        Ustawienia in;
+        ASSERT_EQ(LoadSettings(in), 0);
+        for (int seat = 0; seat < SeatCount; ++seat) {
+            EXPECT_STREQ(in.names[seat], out.names[seat]) << seat;
+            EXPECT_EQ(in.TypGracza[seat], c.types[seat]) << seat;
+        }
+        EXPECT_EQ(TextColour, c.text);
+        EXPECT_EQ(HighlightColour, c.highlight);
+        EXPECT_EQ(ConfirmComputerMove, c.on ? 1 : 0);
+        EXPECT_FALSE(RefusedSettingsFile(dir.Path() + "/Qovant.kfg"));
+    }
 }
 
 // Reading refuses a record for its seats exactly when decoding mends them:
-// each seat type, on each seat of a valid record.
+// each seat type, on each seat of a valid record (its counts those of the
+// new seats, as the writer leaves them).
 TEST(SettingsSeats, RefusedExactlyWhenMended)
 {
     const struct { std::uint8_t type; bool damaged; } cases[] = {
@@ -120,6 +221,8 @@ TEST(SettingsSeats, RefusedExactlyWhenMended)
             SettingsBytes bytes;
             std::copy(Stored.begin(), Stored.end(), bytes.begin());
             bytes[700 + seat] = c.type;
+            bytes[704] = static_cast<std::uint8_t>(std::count(&bytes[700], &bytes[704], 0));
+            bytes[705] = static_cast<std::uint8_t>(4 - std::count(&bytes[700], &bytes[704], 5));
             const std::string fault = SettingsRecordFault(bytes, bytes.size());
             const Ustawienia r = DecodeSettings(bytes.data(), bytes.size());
             const std::string where =

@@ -115,6 +115,21 @@ TEST(SettingsRecord, ShortInputDecodesIntoZeroes)
     EXPECT_STREQ(cut.DictionaryPath, "");
 }
 
+// Decoding gives a record within bounds from any bytes: a text without a NUL
+// is cut to its first 99 bytes.
+TEST(SettingsRecord, BytesWithoutNulDecodeIntoBoundedTexts)
+{
+    const Bytes bytes(713, 'a');
+    const Ustawienia r = DecodeSettings(bytes.data(), bytes.size());
+    EXPECT_EQ(std::string(r.BackgroundPath), std::string(99, 'a'));
+    EXPECT_EQ(std::string(r.DictionaryPath), std::string(99, 'a'));
+    EXPECT_EQ(std::string(r.TileFolder), std::string(99, 'a'));
+    for (int seat = 0; seat < SeatCount; ++seat) // 'a' is no seat type
+        EXPECT_STREQ(r.names[seat], "Nameless");
+    EXPECT_EQ(r.TextColour, (Rgb{'a', 'a', 'a'}));
+    EXPECT_EQ(r.ConfirmComputerMove, 0);
+}
+
 TEST(SettingsRecord, BadSeatTypeMakesFourNamelessHumans)
 {
     for (const std::uint8_t bad : {6, 127, 128, 255}) {
