@@ -71,9 +71,9 @@ struct WordScore {
 // move it has found. Steps, not time: a move is the same on every machine and
 // under any load.
 struct WorkBudget {
-    // On the desktop processor it was measured on, a third of a second of
-    // the cheapest steps (a search that ends sooner is never cut) and under
-    // a second of the dearest.
+    // On the processor the weights were measured on, about 0.3 s of the
+    // cheapest steps (a search that ends sooner is never cut) and 0.6 s of
+    // the dearest.
     static constexpr long Default = 360'000'000;
 
     // What each piece of work costs, in steps.

@@ -17,7 +17,7 @@ rev=$1 rounds=$2 program=$3
 shift 3
 
 tree=$(mktemp -d "${TMPDIR:-/tmp}/bench-against-XXXXXX")
-trap 'git worktree remove --force "$tree" >/dev/null 2>&1 || true; rm -rf "$tree"' EXIT
+trap 'git worktree remove --force "$tree/src" >/dev/null 2>&1 || true; rm -rf "$tree"; git worktree prune' EXIT
 git worktree add --detach "$tree/src" "$rev" >/dev/null
 cmake -S "$tree/src" -B "$tree/build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DZK_GUI=OFF -DZK_DATA=OFF >/dev/null
