@@ -23,8 +23,8 @@
 
 namespace {
 
-// The files a word list never compiles to: lists that lead back into
-// themselves, or lists longer than any word list needs.
+// The files the loader refuses: lists that lead back into themselves, or
+// lists longer than any word list needs.
 const std::set<std::string> Damaged = {"loop",       "loop-words",   "loop-1000",
                                        "loop-full",  "overlap-down", "overlap-up",
                                        "tree-to-list", "flat-after", "flat-before"};
