@@ -92,14 +92,12 @@ std::uint64_t Digest(std::uint64_t h, const BestMove& m)
 std::map<std::string, long> MostSteps;
 int RanOutOfSteps = 0;
 
-const char* const LevelNames[] = {"", "I", "II", "III", "IV"};
-
 // Times search on every position at level; the chosen moves go to moves,
 // the most steps one took to MostSteps[path].
 std::vector<double> TimeSearch(void (*search)(), int level, const std::vector<Position>& positions,
                                std::vector<BestMove>& moves, const std::string& path)
 {
-    long& most = MostSteps[path + ", level " + LevelNames[level]];
+    long& most = MostSteps[path + ", level " + std::to_string(level)];
     SearchGame game(level);
     std::vector<double> times;
     times.reserve(positions.size());

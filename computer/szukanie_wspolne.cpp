@@ -68,9 +68,7 @@ OrderKey KeyOf(const char* word, int len, int leftLength)
         if (i == leftLength)
             key.steps[key.length++] = -1;
         int found = 0;
-        long read = 0;
-        const int child = Slownik::FindChild(static_cast<Tile>(word[i]), list, found, read);
-        TheRun.work.TakeLookUp(read);
+        const int child = FindChildCounted(static_cast<Tile>(word[i]), list, found);
         key.steps[key.length++] = static_cast<std::int16_t>(found - list);
         list = child;
     }

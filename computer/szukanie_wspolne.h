@@ -15,6 +15,7 @@
 #include "computer/poziomy.h"
 #include "computer/stan_szukania.h"
 #include "model/punktacja.h"
+#include "model/slownik.h"
 
 namespace search_detail {
 
@@ -130,6 +131,15 @@ struct SearchRun {
     int leftPartBound[LeftPartLengths] = {};
 };
 extern SearchRun TheRun;
+
+// Slownik::FindChild, the nodes it read counted as the search's work.
+inline int FindChildCounted(Tile letter, int list, int& found)
+{
+    int read = 0;
+    const int child = Slownik::FindChild(letter, list, found, read);
+    TheRun.work.TakeLookUp(read);
+    return child;
+}
 
 // Whether the search has ended: the early stop of levels I and II, or its
 // steps are spent.

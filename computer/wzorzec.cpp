@@ -43,9 +43,7 @@ void SearchAnchor(int pos)
     int list = TopLevelList, node = 0, len = 0;
     for (int i = first; i < pos; ++i) {
         node = 0;
-        long read = 0;
-        list = Slownik::FindChild(line[i].letter, list, node, read);
-        TheRun.work.TakeLookUp(read);
+        list = FindChildCounted(line[i].letter, list, node);
         if (!node || list <= 0)
             return;
         word[len++] = static_cast<char>(line[i].letter);
@@ -121,9 +119,7 @@ void ExtendRight(int pos, char* word, int len, int list, int node, bool extended
     const LineSlot& slot = Szukanie.line[pos];
     if (slot.letter) {
         int found = 0;
-        long read = 0;
-        const int child = Slownik::FindChild(slot.letter, list, found, read);
-        TheRun.work.TakeLookUp(read);
+        const int child = FindChildCounted(slot.letter, list, found);
         if (found) {
             word[len] = static_cast<char>(slot.letter);
             WithBoardTile(pos, [&] { ExtendRight(pos + 1, word, len + 1, child, found, true); });

@@ -331,15 +331,13 @@ void Slownik::CrossCheck(const char* pattern, ZbiorLiter& set)
 
 int Slownik::FindChild(Tile letter, int list, int& found)
 {
-    long read = 0;
+    int read = 0;
     return FindChild(letter, list, found, read);
 }
 
-int Slownik::FindChild(Tile letter, int list, int& found, long& read)
+int Slownik::FindChild(Tile letter, int list, int& found, int& read)
 {
-    int nodesRead = 0;
-    const int node = ScanList(list, letter, nodesRead);
-    read += nodesRead;
+    const int node = ScanList(list, letter, read);
     if (!node)
         return 0;
     found = node;

@@ -90,9 +90,9 @@ public:
     // Looks for letter in the sibling list starting at node list; when found,
     // sets found to its node and returns its first child; else returns 0.
     static int FindChild(Tile letter, int list, int& found);
-    // The same, adding the nodes of the list it read to read: what the
-    // look-up cost, for the move search's count of its work.
-    static int FindChild(Tile letter, int list, int& found, long& read);
+    // The same; read gets the nodes of the list it read, what the look-up
+    // cost, for the move search's count of its work.
+    static int FindChild(Tile letter, int list, int& found, int& read);
 
     static const Wezel& Node(int i) { return nodes[i]; }
     static int Count() { return count; }
